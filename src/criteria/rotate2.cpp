@@ -1,0 +1,1 @@
+#include "criteria/rotate2.h"

@@ -1,0 +1,29 @@
+// Where finished lines go: the console or an open text file. Every line is
+// handed over with its CR LF as soon as it ends, so a prompt is on the
+// console before the program waits for the answer.
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+namespace plyrupt {
+
+class LineSink {
+ public:
+  virtual ~LineSink() = default;
+  // Writes `line` followed by CR LF and hands both to the destination at
+  // once. Throws Fatal naming the destination when it cannot.
+  virtual void put_line(std::string_view line) = 0;
+};
+
+// The console output: a stream, flushed after every line.
+class ConsoleOutput final : public LineSink {
+ public:
+  explicit ConsoleOutput(std::ostream& out) : out_(out) {}
+  void put_line(std::string_view line) override;
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace plyrupt

@@ -1,0 +1,1 @@
+#include "textio/one_letter_read.h"

@@ -1,0 +1,57 @@
+// The program's own text files ("maxstrs.txt", "Answer.txt", "Envelop.txt"),
+// opened by name in the current directory. Every failure of the system to
+// open, read, write, cut or close one throws Fatal naming the file and the
+// system's reason.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "textio/line_sink.h"
+
+namespace plyrupt {
+
+// An open file. Closing it explicitly reports failures; a file still open
+// when a Fatal passes by is closed quietly.
+class TextFile {
+ public:
+  TextFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+  TextFile(TextFile&& other) noexcept;
+  TextFile& operator=(TextFile&&) = delete;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  ~TextFile();
+
+  int fd() const { return fd_; }
+  const std::string& name() const { return name_; }
+  void close();
+
+ private:
+  int fd_;
+  std::string name_;
+};
+
+// Read and write, created empty when missing, at its start. When the system
+// refuses write access to an existing file it is opened for reading only.
+TextFile open_for_update(const std::string& name);
+
+// Write only, created when missing, emptied when it exists.
+TextFile open_rewritten(const std::string& name);
+
+// The whole content from the start.
+std::string read_all(TextFile& file);
+
+// Writes `bytes` at the start of the file and cuts the file after them.
+void replace_content(TextFile& file, std::string_view bytes);
+
+// Lines written to a file, each with CR LF, each in one write.
+class FileOutput final : public LineSink {
+ public:
+  explicit FileOutput(TextFile& file) : file_(file) {}
+  void put_line(std::string_view line) override;
+
+ private:
+  TextFile& file_;
+};
+
+}  // namespace plyrupt
