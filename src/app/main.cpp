@@ -1,0 +1,13 @@
+// plyrupt: predicts the failure of a unidirectional ply. Everything lives in
+// the library; main only wires the standard streams to the run.
+#include <csignal>
+#include <iostream>
+
+#include "app/run.h"
+
+int main() {
+  // A closed pipe on standard output is a write failure with a diagnostic,
+  // not a silent death by signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  return plyrupt::run_plyrupt(std::cin, std::cout, std::cerr);
+}

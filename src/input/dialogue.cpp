@@ -1,0 +1,184 @@
+#include "input/dialogue.h"
+
+#include "input/dialogue_blocks.h"
+#include "input/strength_file.h"
+#include "textio/free_form_read.h"
+#include "textio/one_letter_read.h"
+#include "textio/record_writer.h"
+
+namespace plyrupt {
+namespace {
+
+bool read_failed(int outcome) { return outcome != kReadOk; }
+
+bool is_yes(char answer) { return answer == 'S' || answer == 's'; }
+bool is_no(char answer) { return answer == 'N' || answer == 'n'; }
+
+// Asks a yes/no question until the answer begins with S, s, N or n.
+bool ask_yes_no(Console& console, Layout question) {
+  for (;;) {
+    write_record(console.out, question);
+    const char answer = read_one_letter(console.in);
+    if (is_yes(answer)) return true;
+    if (is_no(answer)) return false;
+    write_record(console.out, blocks::kAnswerError);
+  }
+}
+
+// Keyboard entry of the five strengths. A read that fails starts the whole
+// entry again with SIG11; a value that is not greater than zero asks for the
+// same pair again.
+void type_strengths(Console& console, StrengthSet& s) {
+  enum class Step { kSig11, kSig22, kTau12, kDone };
+  Step step = Step::kSig11;
+  while (step != Step::kDone) {
+    switch (step) {
+      case Step::kSig11:
+        write_record(console.out, blocks::kSig11Prompt);
+        if (read_failed(free_form_read(console.in, {&s.sig11_plus, &s.sig11_minus}))) {
+          write_record(console.out, blocks::kEntryError);
+        } else if (!(s.sig11_plus > 0.0f) || !(s.sig11_minus > 0.0f)) {
+          write_record(console.out, blocks::kValueError);
+        } else {
+          step = Step::kSig22;
+        }
+        break;
+      case Step::kSig22:
+        write_record(console.out, blocks::kSig22Prompt);
+        if (read_failed(free_form_read(console.in, {&s.sig22_plus, &s.sig22_minus}))) {
+          write_record(console.out, blocks::kEntryError);
+          step = Step::kSig11;
+        } else if (!(s.sig22_plus > 0.0f) || !(s.sig22_minus > 0.0f)) {
+          write_record(console.out, blocks::kValueError);
+        } else {
+          step = Step::kTau12;
+        }
+        break;
+      case Step::kTau12:
+        write_record(console.out, blocks::kTau12Prompt);
+        if (read_failed(free_form_read(console.in, {&s.tau12}))) {
+          write_record(console.out, blocks::kEntryError);
+          step = Step::kSig11;
+        } else if (!(s.tau12 > 0.0f)) {
+          write_record(console.out, blocks::kValueError);
+        } else {
+          step = Step::kDone;
+        }
+        break;
+      case Step::kDone:
+        break;
+    }
+  }
+}
+
+// The strength set: from the file or typed, shown, confirmed, saved. A
+// refused confirmation leads to keyboard entry, also for values that came
+// from the file; the file question is not asked again.
+void obtain_strengths(Console& console, StrengthSet& strengths) {
+  bool have_values = false;
+  if (ask_yes_no(console, blocks::kSourceQuestion)) {
+    have_values = read_strengths_from_file(strengths);
+    if (!have_values) write_record(console.out, blocks::kMissingFile);
+  }
+  if (!have_values) type_strengths(console, strengths);
+  for (;;) {
+    write_record(console.out, blocks::kStrengthsDisplay,
+                 {strengths.sig11_plus, strengths.sig11_minus, strengths.sig22_plus,
+                  strengths.sig22_minus, strengths.tau12});
+    if (ask_yes_no(console, blocks::kConfirmation)) break;
+    type_strengths(console, strengths);
+  }
+  save_strengths_to_file(strengths);
+}
+
+void ask_analysis_type(Console& console, std::int32_t& analysis_type) {
+  for (;;) {
+    write_record(console.out, blocks::kAnalysisMenu);
+    const int outcome = free_form_read(console.in, {&analysis_type});
+    if (!read_failed(outcome) &&
+        (analysis_type == kSingleAngleAnalysis || analysis_type == kEnvelopeAnalysis)) {
+      return;
+    }
+    write_record(console.out, blocks::kAnalysisError);
+  }
+}
+
+// Any angle is accepted once the user confirms its echo; the radians are
+// formed from the degrees each time the echo is shown.
+void ask_fibre_angle(Console& console, float pi, float& theta_radians, float& theta_degrees) {
+  for (;;) {
+    write_record(console.out, blocks::kAnglePrompt);
+    if (read_failed(free_form_read(console.in, {&theta_degrees}))) {
+      write_record(console.out, blocks::kAngleError);
+      continue;
+    }
+    for (;;) {
+      write_record(console.out, blocks::kAngleEcho, {theta_degrees});
+      const float product = theta_degrees * pi;
+      theta_radians = product / 180.0f;
+      write_record(console.out, blocks::kConfirmation);
+      const char answer = read_one_letter(console.in);
+      if (is_yes(answer)) return;
+      if (is_no(answer)) break;
+      write_record(console.out, blocks::kAnswerError);
+    }
+  }
+}
+
+// The envelope type and, for types 4 and 5, its ratios. An unreadable ratio
+// brings back the envelope menu.
+void ask_envelope(Console& console, float& ratio_k, float& ratio_k2,
+                  std::int32_t& envelope_type) {
+  for (;;) {
+    write_record(console.out, blocks::kEnvelopeMenu);
+    if (read_failed(free_form_read(console.in, {&envelope_type})) || envelope_type < 1 ||
+        envelope_type > 5) {
+      write_record(console.out, blocks::kEnvelopeError);
+      continue;
+    }
+    if (envelope_type <= 3) return;
+    if (envelope_type == 4) {
+      write_record(console.out, blocks::kRatioPrompt);
+      if (!read_failed(free_form_read(console.in, {&ratio_k}))) return;
+      write_record(console.out, blocks::kRatioError);
+      continue;
+    }
+    write_record(console.out, blocks::kRatio1Prompt);
+    if (read_failed(free_form_read(console.in, {&ratio_k}))) {
+      write_record(console.out, blocks::kRatioError);
+      continue;
+    }
+    write_record(console.out, blocks::kRatio2Prompt);
+    if (!read_failed(free_form_read(console.in, {&ratio_k2}))) return;
+    write_record(console.out, blocks::kShearRatioError);
+  }
+}
+
+void ask_criterion(Console& console, std::int32_t& criterion_number) {
+  for (;;) {
+    write_record(console.out, blocks::kCriterionMenu);
+    if (!read_failed(free_form_read(console.in, {&criterion_number})) &&
+        criterion_number >= 1 && criterion_number <= 3) {
+      return;
+    }
+    write_record(console.out, blocks::kCriterionError);
+  }
+}
+
+}  // namespace
+
+void INPUT(Console& console, float& pi, float& theta_radians, float& theta_degrees,
+           float& ratio_k, float& ratio_k2, StrengthSet& strengths, std::int32_t& analysis_type,
+           std::int32_t& criterion_number, std::int32_t& envelope_type) {
+  pi = kPi;
+  obtain_strengths(console, strengths);
+  ask_analysis_type(console, analysis_type);
+  if (analysis_type == kSingleAngleAnalysis) {
+    ask_fibre_angle(console, pi, theta_radians, theta_degrees);
+  } else {
+    ask_envelope(console, ratio_k, ratio_k2, envelope_type);
+  }
+  ask_criterion(console, criterion_number);
+}
+
+}  // namespace plyrupt

@@ -1,0 +1,33 @@
+// The strength file "maxstrs.txt": the strength set kept from one run to the
+// next, as one record of five 15-character free-form real fields and CR LF.
+// It is read with the free-form rules, so a file typed by hand in any
+// free-form layout works too; the next save rewrites it in the record form.
+#pragma once
+
+#include <string>
+
+#include "criteria/stress.h"
+
+namespace plyrupt {
+
+inline constexpr const char* kStrengthFileName = "maxstrs.txt";
+
+// One free-form real field, 15 characters: fixed form with 7 significant
+// digits for magnitudes from 0.1 up to 10 000 000 (right-aligned in the
+// first 11 characters, 4 blanks after), 8-digit exponent form otherwise.
+std::string strength_field(float value);
+
+// The 75-character record: the five fields in the order of the set.
+std::string strength_record(const StrengthSet& strengths);
+
+// Fills the set from "maxstrs.txt" with one free-form read of five reals.
+// A missing file is created empty. False when the file cannot supply five
+// values (empty, too few, not a number); some elements may be overwritten.
+// The values are taken as read: none is tested against zero.
+bool read_strengths_from_file(StrengthSet& strengths);
+
+// Rewrites "maxstrs.txt" in place with the record and CR LF, cutting
+// whatever followed. A failure of the system ends the run (Fatal).
+void save_strengths_to_file(const StrengthSet& strengths);
+
+}  // namespace plyrupt
