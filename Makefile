@@ -3,8 +3,11 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+SANITIZE_DIR := build/sanitize
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test release clean
+.PHONY: run test release test-sanitize fuzz clean
 
 release:
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF
@@ -17,6 +20,28 @@ test:
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLYRUPT_WERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any
+# report fails the run.
+test-sanitize:
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DPLYRUPT_WERROR=ON \
+	  -DPLYRUPT_SANITIZE=ON -DPLYRUPT_BUILD_BENCH=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS from the committed corpus (new inputs go
+# to the build folder, never into the repository).
+fuzz:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DPLYRUPT_FUZZ=ON -DPLYRUPT_BUILD_TESTS=OFF -DPLYRUPT_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_freeform fuzz_dialogue
+	for target in freeform dialogue; do \
+	  mkdir -p $(abspath $(FUZZ_DIR))/corpus-$$target && \
+	  $(abspath $(FUZZ_DIR))/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	    -rss_limit_mb=2048 -artifact_prefix=$(abspath $(FUZZ_DIR))/crash-$$target- \
+	    $(abspath $(FUZZ_DIR))/corpus-$$target $(abspath fuzz/corpus/$$target) || exit 1; \
+	done
 
 clean:
 	rm -rf build

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of both fuzz targets from the dialogue's and the
+reader's edge cases. Run it from this folder; the files are committed."""
+import os
+
+REC = "   1500.000      1200.000      40.00000      200.0000      70.00000    \r\n"
+
+freeform = {
+    "one_int": "2\n",
+    "real_forms": "45\n45.\n+45 4.5E1\n4.5d1 .5\n",
+    "two_values_lines": "100\n200\n",
+    "commas": "100,200\n,200\n100 , 200\n",
+    "repeat": "2*150\n3*\n2*,5\n",
+    "slash": "/\n1 /\n",
+    "truth": "T\nF\n.true.\nfalse\n",
+    "bad_tokens": "1.2.3\n1E5E3\nE5\n+\n.\n12abc\n1-2\n1E\n",
+    "quoted": "'abc'\n\"x\"\n",
+    "crlf": "1500 1200\r\n40 200\r\n70\r\n",
+    "huge": "1E39\n1E-50\n99999999999\n3E9\n",
+    "five_lines": "1500\n1200\n40\n200\n70\n",
+    "odd_bytes": "\x00\x01\xff 5\n\t\t7,\n",
+}
+
+def dialogue(seed, console):
+    body = seed.encode("latin-1") if seed is not None else b""
+    head = bytes([1 if seed is not None else 0, len(body)])
+    return head + body + console.encode("latin-1")
+
+dialogues = {
+    "file_single_angle": dialogue(REC, "S\nS\n1\n30\nS\n2\n\n"),
+    "typed_envelope_5": dialogue(None, "N\n1500 1200\n40 200\n70\nS\n2\n5\n0.5\n-0.25\n3\n\n"),
+    "missing_file": dialogue(None, "S\n1500,1200\n40\n200\n70\nsi\n2\n4\n0.5\n1\n\n"),
+    "errors_everywhere": dialogue("1 2 3 abc", "x\n\nS\n0 100\n100 200\n100 abc\n1 1\n1 1\n-1\n5\nNO\n/\n1 1\n1\n\nS\n3\n1.5\n10000\nx\nN\n-30\nS\n4\n1\n"),
+    "envelope_errors": dialogue(REC, "S\nS\n2\n9\n4\nabc\n5\n1\nabc\n5\n150\n-20\n7\n3\n"),
+    "end_of_input": dialogue(REC, "S\nS\n2\n"),
+    "zero_from_file": dialogue("0 -5 T F 1e-40", "S\nS\n1\n0\nS\n1\n\n"),
+    "six_values": dialogue("1 2 3 4 5 6\n", "S\nN\n10 20\n30 40\n50\ns\n1\n400\nS\n3\n"),
+}
+
+os.makedirs("corpus/freeform", exist_ok=True)
+os.makedirs("corpus/dialogue", exist_ok=True)
+for name, text in freeform.items():
+    with open(os.path.join("corpus/freeform", name), "wb") as f:
+        f.write(text.encode("latin-1"))
+for name, data in dialogues.items():
+    with open(os.path.join("corpus/dialogue", name), "wb") as f:
+        f.write(data)
