@@ -1,1 +1,15 @@
 #include "textio/one_letter_read.h"
+
+#include <string>
+
+#include "textio/fatal.h"
+
+namespace plyrupt {
+
+char read_one_letter(ConsoleInput& console) {
+  std::string line;
+  if (!console.plain_line(line)) throw Fatal("standard input: end-of-file during read");
+  return line.empty() ? ' ' : line.front();
+}
+
+}  // namespace plyrupt

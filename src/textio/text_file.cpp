@@ -1,1 +1,128 @@
 #include "textio/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "textio/fatal.h"
+
+namespace plyrupt {
+namespace {
+
+// "<name>: <the system's reason>" for the failure in errno.
+[[noreturn]] void fail(const std::string& name, int error) {
+  throw Fatal(name + ": " + (error != 0 ? std::strerror(error) : "input/output failed"));
+}
+
+// Writes all of `bytes` at the file's current offset, retrying after an
+// interruption or a short write. Returns the count written before a failure
+// (all of them on success) and leaves the failure in `error` (0 on success).
+std::size_t write_all(int fd, std::string_view bytes, int& error) {
+  std::size_t done = 0;
+  error = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      error = n < 0 ? errno : EIO;  // a write that takes no byte makes no progress
+      break;
+    }
+  }
+  return done;
+}
+
+// Moves to the start of the file; a file without offsets (a pipe, a
+// terminal) is read or written as it comes.
+void rewind(const TextFile& file) {
+  if (::lseek(file.fd(), 0, SEEK_SET) < 0 && errno != ESPIPE) fail(file.name(), errno);
+}
+
+bool is_regular_file(const TextFile& file) {
+  struct stat status {};
+  if (::fstat(file.fd(), &status) != 0) fail(file.name(), errno);
+  return S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
+TextFile::TextFile(TextFile&& other) noexcept : fd_(other.fd_), name_(std::move(other.name_)) {
+  other.fd_ = -1;
+}
+
+TextFile::~TextFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TextFile::close() {
+  if (fd_ < 0) return;
+  const int fd = fd_;
+  fd_ = -1;
+  // The descriptor is released even when close is interrupted.
+  if (::close(fd) != 0 && errno != EINTR) fail(name_, errno);
+}
+
+TextFile open_for_update(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd >= 0) return TextFile(fd, name);
+  const int error = errno;
+  if (error == EACCES || error == EPERM || error == EROFS) {
+    // Write access refused: an existing file can still be read.
+    const int read_only = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (read_only >= 0) return TextFile(read_only, name);
+  }
+  fail(name, error);
+}
+
+TextFile open_rewritten(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) fail(name, errno);
+  return TextFile(fd, name);
+}
+
+std::string read_all(TextFile& file) {
+  rewind(file);
+  std::string content;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
+    if (n > 0) {
+      content.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      return content;
+    } else if (errno != EINTR) {
+      fail(file.name(), errno);
+    }
+  }
+}
+
+void replace_content(TextFile& file, std::string_view bytes) {
+  const bool regular = is_regular_file(file);
+  rewind(file);
+  int error = 0;
+  const std::size_t written = write_all(file.fd(), bytes, error);
+  if (error != 0) {
+    // Part of the new record followed by old bytes would be a corrupt file:
+    // leave it empty instead.
+    if (written > 0 && regular) (void)::ftruncate(file.fd(), 0);
+    fail(file.name(), error);
+  }
+  if (regular && ::ftruncate(file.fd(), static_cast<off_t>(bytes.size())) != 0) {
+    fail(file.name(), errno);
+  }
+}
+
+void FileOutput::put_line(std::string_view line) {
+  std::string record(line);
+  record += "\r\n";
+  int error = 0;
+  write_all(file_.fd(), record, error);
+  if (error != 0) fail(file_.name(), error);
+}
+
+}  // namespace plyrupt

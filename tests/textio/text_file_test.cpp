@@ -1,0 +1,170 @@
+// The program's text files: opening by name, reading the whole content,
+// replacing it without leaving old bytes behind, writing CR LF lines, and
+// ending the run with the file's name and the system's reason on failure.
+#include "textio/text_file.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "textio/fatal.h"
+#include "textio/layout.h"
+#include "textio/record_writer.h"
+
+namespace plyrupt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test works in a fresh temporary folder, removed afterwards.
+class TextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "plyrupt-textio-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  std::string path(const char* name) const { return (folder_ / name).string(); }
+
+  static void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+  static std::string contents(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path folder_;
+};
+
+// Runs `action`, which must throw Fatal; returns its text.
+template <typename Action>
+std::string fatal_text(Action action) {
+  try {
+    action();
+  } catch (const Fatal& fatal) {
+    return fatal.what();
+  }
+  ADD_FAILURE() << "no Fatal";
+  return "";
+}
+
+constexpr LayoutItem kTwoLines[] = {text("  SIG11(+) ="), exponent(12, 6), kSlash};
+
+TEST_F(TextFileTest, OpenForUpdateCreatesAMissingFileEmpty) {
+  const std::string name = path("maxstrs.txt");
+  TextFile file = open_for_update(name);
+  EXPECT_EQ(read_all(file), "");
+  file.close();
+  ASSERT_TRUE(fs::exists(name));
+  EXPECT_EQ(fs::file_size(name), 0U);
+}
+
+TEST_F(TextFileTest, ReplaceContentCutsTheOldBytesOff) {
+  const std::string name = path("maxstrs.txt");
+  put(name, "  0.150000E+04  0.120000E+04  0.500000E+02  0.250000E+03  0.700000E+02\r\nold tail\r\n");
+  TextFile file = open_for_update(name);
+  EXPECT_EQ(read_all(file).substr(0, 14), "  0.150000E+04");
+  replace_content(file, "new\r\n");
+  EXPECT_EQ(read_all(file), "new\r\n");  // read_all starts again at the start
+  replace_content(file, "longer record\r\n");
+  replace_content(file, "");
+  replace_content(file, "last\r\n");
+  file.close();
+  EXPECT_EQ(contents(name), "last\r\n");
+}
+
+TEST_F(TextFileTest, FileOutputWritesCarriageReturnAndLineFeedLines) {
+  const std::string name = path("Answer.txt");
+  put(name, std::string(500, 'x'));  // an older, longer report
+  TextFile file = open_rewritten(name);
+  FileOutput output(file);
+  write_record(output, kTwoLines, {1500.0F});
+  write_record(output, kTwoLines, {-37.5F});
+  file.close();
+  EXPECT_EQ(contents(name), "  SIG11(+) =0.150000E+04\r\n\r\n  SIG11(+) =-.375000E+02\r\n\r\n");
+}
+
+TEST_F(TextFileTest, WriteToAFullDeviceEndsTheRunNamingTheFile) {
+  const int fd = ::open("/dev/full", O_RDWR);
+  if (fd < 0) GTEST_SKIP() << "no /dev/full here";
+  TextFile file(fd, "Envelop.txt");
+  FileOutput output(file);
+  std::string what = fatal_text([&] { output.put_line("   90.0  0.100000E+01"); });
+  EXPECT_EQ(what, "Envelop.txt: No space left on device");
+  what = fatal_text([&] { replace_content(file, "record\r\n"); });
+  EXPECT_EQ(what, "Envelop.txt: No space left on device");
+}
+
+TEST_F(TextFileTest, FailedReplacementLeavesTheFileEmptyNotHalfNew) {
+  // A file-size limit lets the first part of the new record out and refuses
+  // the rest, as a disk that fills up half-way would.
+  const std::string name = path("maxstrs.txt");
+  put(name, std::string(100, 'o'));
+  TextFile file = open_for_update(name);
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto saved_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = saved;
+  limit.rlim_cur = 40;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const std::string what = fatal_text([&] { replace_content(file, std::string(80, 'n')); });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, saved_handler);
+
+  EXPECT_EQ(what, name + ": File too large");
+  file.close();
+  EXPECT_EQ(contents(name), "");
+}
+
+TEST_F(TextFileTest, ADirectoryIsNotAFile) {
+  const std::string name = path("Answer.txt");
+  fs::create_directory(name);
+  EXPECT_EQ(fatal_text([&] { open_for_update(name); }), name + ": Is a directory");
+  EXPECT_EQ(fatal_text([&] { open_rewritten(name); }), name + ": Is a directory");
+  // Opened for reading all the same, it cannot be read.
+  TextFile folder(::open(name.c_str(), O_RDONLY), name);
+  EXPECT_EQ(fatal_text([&] { read_all(folder); }), name + ": Is a directory");
+}
+
+TEST_F(TextFileTest, MissingFolderIsReportedWithTheSystemsReason) {
+  const std::string name = path("no-such-folder/maxstrs.txt");
+  EXPECT_EQ(fatal_text([&] { open_for_update(name); }), name + ": No such file or directory");
+}
+
+TEST_F(TextFileTest, FileWithoutWriteAccessIsOpenedForReading) {
+  // An administrator ignores file modes; a kernel attribute file refuses
+  // write access even to one.
+  std::string name = path("maxstrs.txt");
+  if (::geteuid() == 0) {
+    name = "/sys/kernel/uevent_seqnum";
+    if (!fs::exists(name)) GTEST_SKIP() << "no read-only file to try";
+  } else {
+    put(name, "  0.150000E+04\r\n");
+    fs::permissions(name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  }
+  TextFile file = open_for_update(name);
+  EXPECT_FALSE(read_all(file).empty());
+  FileOutput output(file);
+  const std::string what = fatal_text([&] { output.put_line("x"); });
+  EXPECT_EQ(what.rfind(name + ": ", 0), 0U) << what;
+}
+
+}  // namespace
+}  // namespace plyrupt
