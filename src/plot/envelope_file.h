@@ -1,0 +1,51 @@
+// An envelope file as the envelope analysis writes it ("Envelop.txt"): three
+// title lines, the header line of the envelope type, the criterion line, the
+// column titles and 361 data lines of fibre angle, positive failure magnitude
+// and negated negative failure magnitude. Reading checks every line against
+// that layout; anything else is refused with the file name and line number.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plyrupt {
+
+inline constexpr int kEnvelopeLines = 371;
+inline constexpr int kEnvelopeRows = 361;
+
+// One data line: the angle in degrees and the two columns as they stand, so
+// the negative branch keeps its minus sign. Non-finite values are kept.
+struct EnvelopeRow {
+  float angle;
+  float positive;
+  float negative;
+};
+
+struct Envelope {
+  std::string source;             // the file name as given
+  int envelope_type = 0;          // 1 to 5
+  std::string title;              // header line as the file shows it, ratio fields trimmed
+  std::string criterion;          // "TENSION MAXIMA", "TSAI-HILL" or "TSAI-WU"
+  std::string stress;             // tabulated stress: "SIGxx", "SIGyy" or "TAUxy"
+  std::string positive_name;      // "TRACCION", or "POSITIVO" for shear
+  std::string negative_name;      // "COMPRESION", or "NEGATIVO" for shear
+  std::vector<EnvelopeRow> rows;  // kEnvelopeRows, in file order (+90 down to -90)
+};
+
+// Either an envelope or a message "<file>:<line>: <what is wrong>".
+struct EnvelopeRead {
+  std::optional<Envelope> envelope;
+  std::string error;
+};
+
+// Lines end in CR LF as written, or in LF alone after a trip through a
+// tool that drops the CR; the last line end may be missing.
+EnvelopeRead parse_envelope(std::string_view text, const std::string& source);
+
+// Reads the file at `path` and parses it. A file that cannot be read is an
+// error value too, "<file>: <system reason>".
+EnvelopeRead read_envelope(const std::string& path);
+
+}  // namespace plyrupt

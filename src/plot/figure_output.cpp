@@ -1,0 +1,67 @@
+#include "plot/figure_output.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "textio/fatal.h"
+
+namespace plyrupt {
+namespace {
+
+std::string system_reason() { return std::strerror(errno); }
+
+// ".NAME.PID-N.tmp" in the target's folder, created anew so that no other
+// file is ever overwritten through it.
+int create_temporary(const std::string& path, std::string& temporary) {
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    temporary = folder + "." + name + "." + std::to_string(getpid()) + "-" +
+                std::to_string(attempt) + ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) throw Fatal(path + ": cannot create a temporary file: " + system_reason());
+  }
+  throw Fatal(path + ": cannot create a temporary file: " + system_reason());
+}
+
+// Returns 0, or the system's error number.
+int write_all(int fd, std::string_view content) {
+  while (!content.empty()) {
+    ssize_t written = ::write(fd, content.data(), content.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+}  // namespace
+
+void write_figure_file(const std::string& path, std::string_view content) {
+  std::string temporary;
+  int fd = create_temporary(path, temporary);
+  int error = write_all(fd, content);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    throw Fatal(path + ": " + std::strerror(error));
+  }
+}
+
+void write_figure_stream(std::ostream& out, std::string_view content) {
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  out.flush();
+  if (!out) throw Fatal("standard output: write error");
+}
+
+}  // namespace plyrupt

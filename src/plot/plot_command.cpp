@@ -1,0 +1,122 @@
+#include "plot/plot_command.h"
+
+#include <optional>
+
+#include "plot/envelope_file.h"
+#include "plot/figure_output.h"
+#include "plot/svg_figure.h"
+#include "textio/fatal.h"
+
+#ifndef PLYRUPT_VERSION
+#define PLYRUPT_VERSION "unknown"
+#endif
+
+namespace plyrupt {
+namespace {
+
+constexpr const char* kProgram = "plyrupt-plot";
+constexpr const char* kDefaultInput = "Envelop.txt";
+constexpr const char* kDefaultOutput = "envelope.svg";
+
+constexpr const char* kHelp =
+    "Usage: plyrupt-plot [OPTION]... [FILE]...\n"
+    "Draw the failure envelopes of the envelope files FILE (default: Envelop.txt),\n"
+    "as the envelope analysis of plyrupt writes them, as one SVG figure. Several\n"
+    "files are overlaid in distinct colours, each labelled by its criterion.\n"
+    "\n"
+    "  -o, --output=FILE  write the figure to FILE (default: envelope.svg);\n"
+    "                     '-' writes it to standard output\n"
+    "      --log          plot the failure stress magnitudes on a logarithmic axis\n"
+    "  -h, --help         show this help and exit\n"
+    "      --version      show the version and exit\n"
+    "\n"
+    "Exit status: 0 when the figure is written, 1 when it cannot be written,\n"
+    "2 for a usage error or a file that is not an envelope file.\n";
+
+struct Request {
+  std::vector<std::string> inputs;
+  std::string output = kDefaultOutput;
+  FigureOptions figure;
+  bool help = false;
+  bool version = false;
+};
+
+// The request, or nothing after a usage message on `err`.
+std::optional<Request> parse_arguments(const std::vector<std::string>& arguments,
+                                       std::ostream& err) {
+  Request request;
+  auto usage_error = [&](const std::string& what) {
+    err << kProgram << ": " << what << "\nTry '" << kProgram << " --help' for more information.\n";
+    return std::nullopt;
+  };
+  bool options_ended = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (options_ended || argument == "-" || argument.empty() || argument[0] != '-') {
+      request.inputs.push_back(argument);
+    } else if (argument == "--") {
+      options_ended = true;
+    } else if (argument == "-h" || argument == "--help") {
+      request.help = true;
+    } else if (argument == "--version") {
+      request.version = true;
+    } else if (argument == "--log") {
+      request.figure.logarithmic = true;
+    } else if (argument == "-o" || argument == "--output") {
+      if (i + 1 == arguments.size())
+        return usage_error("option '" + argument + "' needs a file name");
+      request.output = arguments[++i];
+    } else if (argument.starts_with("--output=")) {
+      request.output = argument.substr(9);
+    } else if (argument.starts_with("-o")) {
+      request.output = argument.substr(2);
+    } else {
+      return usage_error("unknown option '" + argument + "'");
+    }
+  }
+  if (request.output.empty()) return usage_error("the output file name is empty");
+  if (request.inputs.empty()) request.inputs.push_back(kDefaultInput);
+  return request;
+}
+
+}  // namespace
+
+int run_plot_command(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& err) {
+  std::optional<Request> request = parse_arguments(arguments, err);
+  if (!request) return kExitUsage;
+  if (request->help) {
+    out << kHelp;
+    return kExitSuccess;
+  }
+  if (request->version) {
+    out << kProgram << " " << PLYRUPT_VERSION << "\n";
+    return kExitSuccess;
+  }
+
+  // Every file is read before anything is written.
+  std::vector<Envelope> envelopes;
+  for (const std::string& input : request->inputs) {
+    EnvelopeRead read = read_envelope(input);
+    if (!read.envelope) {
+      err << kProgram << ": " << read.error << "\n";
+      return kExitUsage;
+    }
+    envelopes.push_back(std::move(*read.envelope));
+  }
+
+  const std::string svg = envelope_svg(envelopes, request->figure);
+  try {
+    if (request->output == "-") {
+      write_figure_stream(out, svg);
+    } else {
+      write_figure_file(request->output, svg);
+    }
+  } catch (const Fatal& failure) {
+    err << kProgram << ": " << failure.what() << "\n";
+    return kExitWriteFailure;
+  }
+  return kExitSuccess;
+}
+
+}  // namespace plyrupt

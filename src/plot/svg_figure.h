@@ -1,0 +1,30 @@
+// The envelope figure as one self-contained SVG document: fibre angle across
+// from -90 to +90 degrees, failure stress up, the positive and negative
+// columns of each envelope file as curves, title, criterion, axis labels in
+// the program's language and a legend. Several files overlay in distinct
+// colours, labelled by criterion.
+//
+// Plot area: x from 100 to 820 and y from 90 (top) to 490 (bottom), so a
+// fibre angle a lands at x = 100 + 4 (a + 90); a stress lands at
+// y = 490 - 400 f, where f is its fraction of the stress axis (axis.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plot/envelope_file.h"
+
+namespace plyrupt {
+
+struct FigureOptions {
+  // Magnitudes of both columns on a logarithmic axis, the negative branch
+  // dashed; otherwise the columns as they stand on a linear axis with a
+  // zero line.
+  bool logarithmic = false;
+};
+
+// Non-finite values, and on a log axis zero magnitudes, leave a gap: the
+// curve goes on as a new piece after it.
+std::string envelope_svg(const std::vector<Envelope>& envelopes, const FigureOptions& options);
+
+}  // namespace plyrupt
