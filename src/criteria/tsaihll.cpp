@@ -1,1 +1,130 @@
+#include <cmath>
+#include <limits>
+
+#include "criteria/angle_powers.h"
 #include "criteria/criteria.h"
+#include "criteria/rotate2.h"
+
+namespace plyrupt {
+
+namespace {
+
+// The longitudinal, transverse and shear terms of the biaxial and general
+// loadings: SIG11² − SIG11·SIG22, SIG22² and TAU12² of the state (1, k1, k2),
+// written out in c, s and the ratios. They do not depend on the sign of the
+// load, so both passes share them.
+struct HillTerms {
+  float longitudinal;
+  float transverse;
+  float shear;
+};
+
+// Biaxial (1, k, 0). Each bracket is summed from left to right.
+HillTerms biaxial_terms(const AnglePowers& p, float k) {
+  const float sk = (p.s * p.s) * k;
+  const float ksc = (k * p.s) * p.c;
+  const float csk = (p.c * p.s) * k;
+  const float two_k_cs2 = (2.0f * k) * p.cs2;
+
+  HillTerms t{};
+  t.longitudinal =
+      p.c4 + ((((two_k_cs2 + sk * sk) - p.cs2) - (p.c4 + p.s4) * k) - ksc * ksc);
+  t.transverse = p.c4 * (k * k) + (p.s4 + two_k_cs2);
+  t.shear = p.cs2 + (csk * csk - two_k_cs2);
+  return t;
+}
+
+// General plane stress (1, k1, k2).
+HillTerms general_terms(const AnglePowers& p, float k1, float k2) {
+  const float k2_sq = k2 * k2;
+  const float ck1 = (p.c * p.c) * k1;
+  const float sk1 = (p.s * p.s) * k1;
+
+  HillTerms t{};
+  t.transverse = p.s4 + (((2.0f * (2.0f * k2_sq + k1)) * p.cs2 + ck1 * ck1) -
+                         (((4.0f * p.c) * p.s) * k2) * ((p.s * p.s) + ck1));
+
+  const float fibre_shear = (((6.0f * k1 - 2.0f) * p.c) * k2) * p.s3;
+  const float transverse_shear = (((6.0f - 2.0f * k1) * p.s) * k2) * p.c3;
+  const float cross = (((8.0f * k2_sq + (2.0f * k1 - k1 * k1)) - 1.0f) * p.cs2);
+  t.longitudinal =
+      p.c4 + (sk1 * sk1 + ((fibre_shear + (transverse_shear + cross)) - (p.c4 + p.s4) * k1));
+
+  const float h_fibre = (((2.0f * (1.0f - k1)) * p.c) * k2) * p.s3;
+  const float h_transverse = (((2.0f * (k1 - 1.0f)) * p.s) * k2) * p.c3;
+  const float h_cross = (((k1 * k1 + 1.0f) - 2.0f * k1) - 2.0f * k2_sq) * p.cs2;
+  t.shear = (h_fibre + (h_transverse + h_cross)) + k2_sq * (p.c4 + p.s4);
+  return t;
+}
+
+// One pass: the factor on `state` at failure. X and Y are chosen by the signs
+// of the pass's own fibre-axis stresses (zero counts as tension); the closed
+// form of the stress case gives X²·Y²·S² times the criterion's left-hand side.
+float tsai_hill_pass(float theta, const StressState& state, const StrengthSet& strengths,
+                     StressCase stress_case, const AnglePowers& p, const HillTerms& terms) {
+  StressState fibre{};
+  ROTATE2(state, fibre, theta);
+  const float x = fibre.normal1 >= 0.0f ? strengths.sig11_plus : strengths.sig11_minus;
+  const float y = fibre.normal2 >= 0.0f ? strengths.sig22_plus : strengths.sig22_minus;
+  const float s = strengths.tau12;
+
+  const float a = (s * y) * x;
+  const float b = (x * x) * (s * s);
+  const float c = (y * y) * (s * s);
+  const float d = (x * x) * (y * y);
+
+  float radicand = 0.0f;
+  switch (stress_case) {
+    case 1:
+      radicand = (d - c) * p.cs2 + (p.c4 * c + p.s4 * b);
+      break;
+    case 2:
+      radicand = (d - c) * p.cs2 + (p.s4 * c + p.c4 * b);
+      break;
+    case 3:
+      radicand = ((8.0f * c + 4.0f * b) - 2.0f * d) * p.cs2 + (p.c4 + p.s4) * d;
+      break;
+    case 4:
+      radicand = d * terms.shear + (c * terms.longitudinal + b * terms.transverse);
+      break;
+    default:
+      radicand = std::fabs(d * terms.shear + (b * terms.transverse + c * terms.longitudinal));
+      break;
+  }
+
+  // A state with no fibre-axis stress never loads the ply: its left-hand
+  // side is zero, whatever the closed form of the stress case would say.
+  if (fibre.normal1 == 0.0f && fibre.normal2 == 0.0f && fibre.shear == 0.0f) radicand = 0.0f;
+
+  // With positive strengths a left-hand side of zero or below means the ply
+  // never reaches the failure surface along this load path (a transverse
+  // strength at least twice the fibre strength of the same sign): no failure,
+  // rather than the NaN of a negative root. Other strengths are not checked
+  // and give what the arithmetic gives.
+  if (radicand <= 0.0f && x > 0.0f && y > 0.0f && s > 0.0f) {
+    return std::numeric_limits<float>::infinity();
+  }
+  return a / std::sqrt(radicand);
+}
+
+}  // namespace
+
+void TSAIHLL(float theta, const StressState& stress, const StrengthSet& strengths,
+             FailurePair& failure, StressCase stress_case) {
+  const AnglePowers p = angle_powers(theta);
+  // The ratios are the second and third components of the state as passed;
+  // the reversed pass keeps them with their signs.
+  HillTerms terms{};
+  if (stress_case == 4) {
+    terms = biaxial_terms(p, stress.normal2);
+  } else if (stress_case < 1 || stress_case > 3) {
+    terms = general_terms(p, stress.normal2, stress.shear);
+  }
+
+  const StressState reversed{-stress.normal1, -stress.normal2, -stress.shear};
+  const float positive = tsai_hill_pass(theta, stress, strengths, stress_case, p, terms);
+  const float negative = tsai_hill_pass(theta, reversed, strengths, stress_case, p, terms);
+  failure = FailurePair{positive, negative};
+}
+
+}  // namespace plyrupt

@@ -1,0 +1,94 @@
+// Strength sets, angle conversion and comparisons shared by the criteria
+// tests.
+#pragma once
+
+#include <cmath>
+
+#include "criteria/criteria.h"
+#include "criteria/stress.h"
+
+namespace plyrupt::test {
+
+inline constexpr float kPi = 3.1415927f;
+
+// The ply of the criteria's worked tables: a strong fibre, a weak matrix in
+// tension.
+inline constexpr StrengthSet kReference{1500.0f, 1200.0f, 40.0f, 200.0f, 70.0f};
+// Carbon/epoxy: equal fibre strengths in tension and compression.
+inline constexpr StrengthSet kCarbonEpoxy{1500.0f, 1500.0f, 40.0f, 246.0f, 68.0f};
+// Glass/epoxy: a weaker fibre, shear stronger than transverse tension.
+inline constexpr StrengthSet kGlassEpoxy{1062.0f, 610.0f, 31.0f, 118.0f, 72.0f};
+
+// Degrees to radians as the dialogue converts them, in single precision.
+inline float radians(float degrees) { return (degrees * kPi) / 180.0f; }
+
+// Half a unit in the fifth significant digit of `expected`: the rounding of
+// the worked tables.
+inline double five_digit_tolerance(double expected) {
+  return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(expected))) - 4.0);
+}
+
+// Relative difference, measured against `expected`.
+inline double relative_difference(double got, double expected) {
+  return std::fabs(got - expected) / std::fabs(expected);
+}
+
+// "To within the last digit" of a single-precision result.
+inline constexpr double kLastDigit = 1e-6;
+
+enum class Criterion { kMaxStress, kTsaiHill, kTsaiWu };
+
+inline const char* criterion_name(Criterion criterion) {
+  switch (criterion) {
+    case Criterion::kMaxStress:
+      return "MAXSTR";
+    case Criterion::kTsaiHill:
+      return "TSAIHLL";
+    case Criterion::kTsaiWu:
+      return "TSAIWU";
+  }
+  return "?";
+}
+
+inline constexpr Criterion kAllCriteria[] = {Criterion::kMaxStress, Criterion::kTsaiHill,
+                                             Criterion::kTsaiWu};
+
+// One criterion evaluation, as the driver makes it.
+inline FailurePair evaluate(Criterion criterion, float theta, const StressState& stress,
+                            const StrengthSet& strengths, StressCase stress_case) {
+  FailurePair failure{};
+  switch (criterion) {
+    case Criterion::kMaxStress:
+      MAXSTR(theta, stress, strengths, failure);
+      break;
+    case Criterion::kTsaiHill:
+      TSAIHLL(theta, stress, strengths, failure, stress_case);
+      break;
+    case Criterion::kTsaiWu:
+      TSAIWU(theta, stress, strengths, failure, stress_case);
+      break;
+  }
+  return failure;
+}
+
+// The stress state that belongs to a stress-case number; k is also k1.
+inline StressState case_state(StressCase stress_case, float k, float k2) {
+  switch (stress_case) {
+    case 1:
+      return {1.0f, 0.0f, 0.0f};
+    case 2:
+      return {0.0f, 1.0f, 0.0f};
+    case 3:
+      return {0.0f, 0.0f, 1.0f};
+    case 4:
+      return {1.0f, k, 0.0f};
+    default:
+      return {1.0f, k, k2};
+  }
+}
+
+// The envelope's angles from -90 to +90 degrees in half-degree steps.
+inline float grid_degrees(int step) { return -90.0f + 0.5f * static_cast<float>(step); }
+inline constexpr int kGridSteps = 361;
+
+}  // namespace plyrupt::test

@@ -1,0 +1,41 @@
+// The three criteria computed in double precision straight from their
+// definitions: transform the state to the fibre axes, then apply the
+// criterion to the fibre-axis stresses. The criteria's single-precision closed
+// forms are checked against these.
+#pragma once
+
+#include "criteria/stress.h"
+
+namespace plyrupt::test {
+
+struct FibreStressD {
+  double sig11;
+  double sig22;
+  double tau12;
+};
+
+struct FailurePairD {
+  double positive;
+  double negative;
+};
+
+// The plane-stress transformation of (SIGxx, SIGyy, TAUxy) at `theta` radians.
+FibreStressD rotate_d(double theta, double sig_xx, double sig_yy, double tau_xy);
+
+// The least strength / |stress| of the state and of the reversed state.
+FailurePairD max_stress_d(double theta, const StressState& stress, const StrengthSet& ply);
+
+// 1/sqrt(left-hand side) of the state and of the reversed state, X and Y
+// chosen by the signs of each one's own fibre-axis stresses.
+FailurePairD tsai_hill_d(double theta, const StressState& stress, const StrengthSet& ply);
+
+// The positive root and the magnitude of the negative root of a·l² + b·l = 1.
+FailurePairD tsai_wu_d(double theta, const StressState& stress, const StrengthSet& ply);
+
+// How much of the Tsai-Wu roots survives cancellation: the smaller of
+// |√D − b| and |√D + b| over √D + |b|. Near zero one root is the difference
+// of two nearly equal numbers and loses digits in any precision short of the
+// exact one.
+double tsai_wu_root_separation(double theta, const StressState& stress, const StrengthSet& ply);
+
+}  // namespace plyrupt::test
