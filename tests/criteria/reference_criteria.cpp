@@ -18,12 +18,23 @@ double max_stress_magnitude(const FibreStressD& f, const StrengthSet& ply) {
   return 1.0 / std::max({fibre, transverse, shear});
 }
 
-double tsai_hill_magnitude(const FibreStressD& f, const StrengthSet& ply) {
+struct HillSide {
+  double lhs;         // the left-hand side of the criterion
+  double magnitudes;  // the same terms, all taken positive
+};
+
+HillSide tsai_hill_side(const FibreStressD& f, const StrengthSet& ply) {
   const double x = d(f.sig11 >= 0.0 ? ply.sig11_plus : ply.sig11_minus);
   const double y = d(f.sig22 >= 0.0 ? ply.sig22_plus : ply.sig22_minus);
   const double s = d(ply.tau12);
-  const double lhs = (f.sig11 * f.sig11 - f.sig11 * f.sig22) / (x * x) +
-                     (f.sig22 * f.sig22) / (y * y) + (f.tau12 * f.tau12) / (s * s);
+  const double fibre = (f.sig11 * f.sig11) / (x * x);
+  const double interaction = (f.sig11 * f.sig22) / (x * x);
+  const double rest = (f.sig22 * f.sig22) / (y * y) + (f.tau12 * f.tau12) / (s * s);
+  return {fibre - interaction + rest, fibre + std::fabs(interaction) + rest};
+}
+
+double tsai_hill_magnitude(const FibreStressD& f, const StrengthSet& ply) {
+  const double lhs = tsai_hill_side(f, ply).lhs;
   return lhs > 0.0 ? 1.0 / std::sqrt(lhs) : std::numeric_limits<double>::infinity();
 }
 
@@ -78,6 +89,15 @@ double tsai_wu_root_separation(double theta, const StressState& stress, const St
   const Quadratic q = tsai_wu_quadratic(theta, stress, ply);
   const double root_d = std::sqrt(q.b * q.b + 4.0 * q.a);
   return std::min(std::fabs(root_d - q.b), std::fabs(root_d + q.b)) / (root_d + std::fabs(q.b));
+}
+
+double tsai_hill_margin(double theta, const StressState& stress, const StrengthSet& ply) {
+  const FibreStressD f = rotate_d(theta, d(stress.normal1), d(stress.normal2), d(stress.shear));
+  const FibreStressD reversed{-f.sig11, -f.sig22, -f.tau12};
+  const HillSide side = tsai_hill_side(f, ply);
+  const HillSide reversed_side = tsai_hill_side(reversed, ply);
+  return std::min(std::fabs(side.lhs) / side.magnitudes,
+                  std::fabs(reversed_side.lhs) / reversed_side.magnitudes);
 }
 
 }  // namespace plyrupt::test

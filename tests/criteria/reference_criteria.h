@@ -32,10 +32,15 @@ FailurePairD tsai_hill_d(double theta, const StressState& stress, const Strength
 // The positive root and the magnitude of the negative root of a·l² + b·l = 1.
 FailurePairD tsai_wu_d(double theta, const StressState& stress, const StrengthSet& ply);
 
-// How much of the Tsai-Wu roots survives cancellation: the smaller of
-// |√D − b| and |√D + b| over √D + |b|. Near zero one root is the difference
-// of two nearly equal numbers and loses digits in any precision short of the
-// exact one.
+// How far the Tsai-Wu roots are from cancelling: the smaller of |√D − b| and
+// |√D + b| over √D + |b|. Near zero one root is the difference of two nearly
+// equal numbers, and the smallest rounding of a or b moves it a long way.
 double tsai_wu_root_separation(double theta, const StressState& stress, const StrengthSet& ply);
+
+// How far the Tsai-Hill left-hand side is from cancelling, for the state and
+// for the reversed state: the left-hand side over the same sum with every
+// term taken positive. Near zero the ply barely reaches failure along the
+// load path, and the magnitude hangs on the last digits of the terms.
+double tsai_hill_margin(double theta, const StressState& stress, const StrengthSet& ply);
 
 }  // namespace plyrupt::test
