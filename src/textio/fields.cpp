@@ -28,8 +28,8 @@ std::string not_a_number_field(float value, int w) {
 std::string rounded_magnitude(float value, std::chars_format form, int precision) {
   // The widest float in fixed form has 39 integer digits.
   std::string buffer(static_cast<std::size_t>(64 + precision), '\0');
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), form, precision);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                    form, precision);
   buffer.resize(static_cast<std::size_t>(result.ptr - buffer.data()));
   return buffer;
 }
@@ -50,8 +50,8 @@ std::string fixed_field(float value, int w, int d) {
   const bool zero_integer_part = integer_digits == "0";
 
   // Sign, integer digits (none for a zero integer part), point, decimals.
-  const int count = (minus ? 1 : 0) + (zero_integer_part ? 0 : static_cast<int>(integer_digits.size())) +
-                    1 + d;
+  const int count =
+      (minus ? 1 : 0) + (zero_integer_part ? 0 : static_cast<int>(integer_digits.size())) + 1 + d;
   if (count > w) return asterisks(w);
 
   std::string text = minus ? "-" : "";
@@ -75,8 +75,7 @@ std::string exponent_field(float value, int w, int d) {
   } else {
     // "D1.D2...DdE[+-]xx" with x = e - 1; the rounding has already carried
     // into D1 and the exponent when it had to.
-    const std::string scientific =
-        rounded_magnitude(value, std::chars_format::scientific, d - 1);
+    const std::string scientific = rounded_magnitude(value, std::chars_format::scientific, d - 1);
     const std::size_t e = scientific.find('e');
     for (std::size_t i = 0; i < e; ++i) {
       if (scientific[i] != '.') digits += scientific[i];
@@ -92,8 +91,7 @@ std::string exponent_field(float value, int w, int d) {
   if (exponent_text.size() < 2) exponent_text.insert(0, 1, '0');
 
   // Sign, point, d digits, E, exponent sign and digits.
-  const int count =
-      (minus ? 1 : 0) + 1 + d + 2 + static_cast<int>(exponent_text.size());
+  const int count = (minus ? 1 : 0) + 1 + d + 2 + static_cast<int>(exponent_text.size());
   if (count > w) return asterisks(w);
 
   std::string text = minus ? "-" : "";

@@ -11,8 +11,8 @@ namespace plyrupt {
 // only when it fits; no minus sign on a value that rounds to zero.
 std::string fixed_field(float value, int w, int d);
 
-// Ew.d (d at least 1): exactly w characters, 0.D1...DdE+ee. Either zero gives 0.000000E+00;
-// the leading 0 only when it fits.
+// Ew.d (d at least 1): exactly w characters, 0.D1...DdE+ee. Either zero
+// gives 0.000000E+00; the leading 0 only when it fits.
 std::string exponent_field(float value, int w, int d);
 
 // Both fields write a NaN as " NaN" and an infinity as " Infinity" or

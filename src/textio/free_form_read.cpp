@@ -27,9 +27,7 @@ bool is_truth_letter(char c) { return c == 'T' || c == 't' || c == 'F' || c == '
 bool is_quote(char c) { return c == '\'' || c == '"'; }
 
 // Where a number token ends.
-bool ends_number(char c) {
-  return is_blank(c) || c == ',' || c == '/' || c == '*' || c == ')';
-}
+bool ends_number(char c) { return is_blank(c) || c == ',' || c == '/' || c == '*' || c == ')'; }
 
 // Where a truth-value word ends.
 bool ends_word(char c) { return is_blank(c) || c == ',' || c == '/' || c == ')'; }

@@ -32,8 +32,9 @@ void write_record(LineSink& destination, Layout layout, std::initializer_list<fl
           line.append(static_cast<std::size_t>(item.width), '*');
           break;
         }
-        line += item.kind == ItemKind::kFixed ? fixed_field(*next_value, item.width, item.decimals)
-                                              : exponent_field(*next_value, item.width, item.decimals);
+        line += item.kind == ItemKind::kFixed
+                    ? fixed_field(*next_value, item.width, item.decimals)
+                    : exponent_field(*next_value, item.width, item.decimals);
         ++next_value;
         break;
     }

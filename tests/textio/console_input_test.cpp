@@ -62,8 +62,8 @@ TEST(OneLetterRead, FirstCharacterAsTyped) {
     char answer;
   };
   const Case cases[] = {
-      {"si\n", 's'}, {"NO\n", 'N'}, {" S\n", ' '}, {"\n", ' '},
-      {"\r\n", ' '}, {"S\r\n", 'S'}, {"n", 'n'},   {"\tS\n", '\t'},
+      {"si\n", 's'}, {"NO\n", 'N'},  {" S\n", ' '}, {"\n", ' '},
+      {"\r\n", ' '}, {"S\r\n", 'S'}, {"n", 'n'},    {"\tS\n", '\t'},
   };
   for (const Case& c : cases) {
     std::istringstream in(c.line);

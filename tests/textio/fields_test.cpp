@@ -107,7 +107,8 @@ const FieldCase kEdges[] = {
 };
 
 std::string field(const FieldCase& c) {
-  return c.form == Form::kFixed ? fixed_field(c.value, c.w, c.d) : exponent_field(c.value, c.w, c.d);
+  return c.form == Form::kFixed ? fixed_field(c.value, c.w, c.d)
+                                : exponent_field(c.value, c.w, c.d);
 }
 
 std::string describe(const FieldCase& c) {

@@ -214,7 +214,9 @@ const IntegerCase kIntegerCases[] = {
 
 enum class SourceKind { kConsole, kFile };
 
-const char* source_name(SourceKind kind) { return kind == SourceKind::kConsole ? "console" : "file"; }
+const char* source_name(SourceKind kind) {
+  return kind == SourceKind::kConsole ? "console" : "file";
+}
 
 // Runs one read of `targets` from `input`, given as console input or as the
 // text of a file.
@@ -304,8 +306,8 @@ TEST(FreeFormRead, EachReadStartsOnTheNextLine) {
     std::istringstream in(input);
     ConsoleInput console(in);
     TextLines file(input);
-    LineSource& source =
-        kind == SourceKind::kConsole ? static_cast<LineSource&>(console) : static_cast<LineSource&>(file);
+    LineSource& source = kind == SourceKind::kConsole ? static_cast<LineSource&>(console)
+                                                      : static_cast<LineSource&>(file);
     float a = kKept;
     float b = kKept;
     EXPECT_EQ(free_form_read(source, {&a}), kReadOk);

@@ -35,17 +35,26 @@ using Lines = std::vector<std::string>;
 constexpr LayoutItem kSlashAlone[] = {kSlash};
 constexpr LayoutItem kSlashThenX[] = {kSlash, text("X")};
 constexpr LayoutItem kXThenSlash[] = {text("X"), kSlash};
-constexpr LayoutItem kCriterion[] = {kSlash, text(" EL CRITERIO DE FALLO DE TSAI-WU HA SIDO UTILIZADO")};
+constexpr LayoutItem kCriterion[] = {kSlash,
+                                     text(" EL CRITERIO DE FALLO DE TSAI-WU HA SIDO UTILIZADO")};
 constexpr LayoutItem kConfirm[] = {kSlash, text("   ES CORRECTO (S/N)?"), kSlash};
 constexpr LayoutItem kErrorBlock[] = {
-    kSlash, kSlash, text("    ****ERROR!****"), kSlash, kSlash,
-    text("  DEBE DEFINIR EL TIPO DE FALLO A CONSIDERAR"), kSlash,
-    text("  INTRODUCIENDO UNO DE LOS SIGUIENTES NUMEROS: 1, 2, O 3"), kSlash, kSlash};
-constexpr LayoutItem kTrailingBlank[] = {text("   2 = GENERAR UN ARCHIVO DE DATOS PARA PODER CREAR ")};
-constexpr LayoutItem kDataLine[] = {blanks(1), fixed(5, 1), blanks(2), exponent(12, 6),
-                                    blanks(5), exponent(12, 6)};
-constexpr LayoutItem kTwoLinesOfFields[] = {text("K ="), fixed(6, 3), kSlash, text("THETA ="),
-                                            fixed(6, 1), text(" GRADOS")};
+    kSlash,
+    kSlash,
+    text("    ****ERROR!****"),
+    kSlash,
+    kSlash,
+    text("  DEBE DEFINIR EL TIPO DE FALLO A CONSIDERAR"),
+    kSlash,
+    text("  INTRODUCIENDO UNO DE LOS SIGUIENTES NUMEROS: 1, 2, O 3"),
+    kSlash,
+    kSlash};
+constexpr LayoutItem kTrailingBlank[] = {
+    text("   2 = GENERAR UN ARCHIVO DE DATOS PARA PODER CREAR ")};
+constexpr LayoutItem kDataLine[] = {blanks(1),       fixed(5, 1), blanks(2),
+                                    exponent(12, 6), blanks(5),   exponent(12, 6)};
+constexpr LayoutItem kTwoLinesOfFields[] = {text("K ="),     fixed(6, 3), kSlash,
+                                            text("THETA ="), fixed(6, 1), text(" GRADOS")};
 
 TEST(RecordWriter, ComposesLinesByTheLineRules) {
   struct Case {
@@ -72,10 +81,14 @@ TEST(RecordWriter, ComposesLinesByTheLineRules) {
        [](LineSink& s) { write_record(s, kTrailingBlank); },
        {"   2 = GENERAR UN ARCHIVO DE DATOS PARA PODER CREAR "}},
       {"data line",
-       [](LineSink& s) { write_record(s, kDataLine, {-37.5F, 1500.0F, -1500.0F}); },
+       [](LineSink& s) {
+         write_record(s, kDataLine, {-37.5F, 1500.0F, -1500.0F});
+       },
        {" -37.5  0.150000E+04     -.150000E+04"}},
       {"fields on two lines",
-       [](LineSink& s) { write_record(s, kTwoLinesOfFields, {0.5F, 30.0F}); },
+       [](LineSink& s) {
+         write_record(s, kTwoLinesOfFields, {0.5F, 30.0F});
+       },
        {"K = 0.500", "THETA =  30.0 GRADOS"}},
   };
   for (const Case& c : cases) {

@@ -4,11 +4,10 @@
 #include "textio/text_file.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -77,7 +76,8 @@ TEST_F(TextFileTest, OpenForUpdateCreatesAMissingFileEmpty) {
 
 TEST_F(TextFileTest, ReplaceContentCutsTheOldBytesOff) {
   const std::string name = path("maxstrs.txt");
-  put(name, "  0.150000E+04  0.120000E+04  0.500000E+02  0.250000E+03  0.700000E+02\r\nold tail\r\n");
+  put(name,
+      "  0.150000E+04  0.120000E+04  0.500000E+02  0.250000E+03  0.700000E+02\r\nold tail\r\n");
   TextFile file = open_for_update(name);
   EXPECT_EQ(read_all(file).substr(0, 14), "  0.150000E+04");
   replace_content(file, "new\r\n");
