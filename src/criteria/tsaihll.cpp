@@ -27,8 +27,7 @@ HillTerms biaxial_terms(const AnglePowers& p, float k) {
   const float two_k_cs2 = (2.0f * k) * p.cs2;
 
   HillTerms t{};
-  t.longitudinal =
-      p.c4 + ((((two_k_cs2 + sk * sk) - p.cs2) - (p.c4 + p.s4) * k) - ksc * ksc);
+  t.longitudinal = p.c4 + ((((two_k_cs2 + sk * sk) - p.cs2) - (p.c4 + p.s4) * k) - ksc * ksc);
   t.transverse = p.c4 * (k * k) + (p.s4 + two_k_cs2);
   t.shear = p.cs2 + (csk * csk - two_k_cs2);
   return t;
@@ -66,29 +65,31 @@ float tsai_hill_pass(float theta, const StressState& state, const StrengthSet& s
   ROTATE2(state, fibre, theta);
   const float x = fibre.normal1 >= 0.0f ? strengths.sig11_plus : strengths.sig11_minus;
   const float y = fibre.normal2 >= 0.0f ? strengths.sig22_plus : strengths.sig22_minus;
-  const float s = strengths.tau12;
+  const float shear = strengths.tau12;
 
-  const float a = (s * y) * x;
-  const float b = (x * x) * (s * s);
-  const float c = (y * y) * (s * s);
-  const float d = (x * x) * (y * y);
+  // The criterion multiplied through by X²·Y²·S²: F = A / sqrt(radicand).
+  const float coef_a = (shear * y) * x;
+  const float coef_b = (x * x) * (shear * shear);
+  const float coef_c = (y * y) * (shear * shear);
+  const float coef_d = (x * x) * (y * y);
 
   float radicand = 0.0f;
   switch (stress_case) {
     case 1:
-      radicand = (d - c) * p.cs2 + (p.c4 * c + p.s4 * b);
+      radicand = (coef_d - coef_c) * p.cs2 + (p.c4 * coef_c + p.s4 * coef_b);
       break;
     case 2:
-      radicand = (d - c) * p.cs2 + (p.s4 * c + p.c4 * b);
+      radicand = (coef_d - coef_c) * p.cs2 + (p.s4 * coef_c + p.c4 * coef_b);
       break;
     case 3:
-      radicand = ((8.0f * c + 4.0f * b) - 2.0f * d) * p.cs2 + (p.c4 + p.s4) * d;
+      radicand = ((8.0f * coef_c + 4.0f * coef_b) - 2.0f * coef_d) * p.cs2 + (p.c4 + p.s4) * coef_d;
       break;
     case 4:
-      radicand = d * terms.shear + (c * terms.longitudinal + b * terms.transverse);
+      radicand = coef_d * terms.shear + (coef_c * terms.longitudinal + coef_b * terms.transverse);
       break;
     default:
-      radicand = std::fabs(d * terms.shear + (b * terms.transverse + c * terms.longitudinal));
+      radicand = std::fabs(coef_d * terms.shear +
+                           (coef_b * terms.transverse + coef_c * terms.longitudinal));
       break;
   }
 
@@ -101,10 +102,10 @@ float tsai_hill_pass(float theta, const StressState& state, const StrengthSet& s
   // strength at least twice the fibre strength of the same sign): no failure,
   // rather than the NaN of a negative root. Other strengths are not checked
   // and give what the arithmetic gives.
-  if (radicand <= 0.0f && x > 0.0f && y > 0.0f && s > 0.0f) {
+  if (radicand <= 0.0f && x > 0.0f && y > 0.0f && shear > 0.0f) {
     return std::numeric_limits<float>::infinity();
   }
-  return a / std::sqrt(radicand);
+  return coef_a / std::sqrt(radicand);
 }
 
 }  // namespace

@@ -71,12 +71,14 @@ FailurePair biaxial_pair(const WuCoefficients& f, const AnglePowers& p, float k)
   const float f1_sq = f.f1 * f.f1;
   const float f2_sq = f.f2 * f.f2;
 
-  const float d_s4 = p.s4 * (((((8.0f * f.f12) * k + 4.0f * f.f22) + f2_sq) +
-                              ((2.0f * f.f1) * f.f2) * k + f1_sq * k_sq) +
-                             (4.0f * f.f11) * k_sq);
-  const float d_c4 = p.c4 * (((((8.0f * f.f12) * k + 4.0f * f.f11) + f1_sq) +
-                              ((2.0f * f.f1) * f.f2) * k + f2_sq * k_sq) +
-                             (4.0f * f.f22) * k_sq);
+  const float d_s4 =
+      p.s4 *
+      (((((8.0f * f.f12) * k + 4.0f * f.f22) + f2_sq) + ((2.0f * f.f1) * f.f2) * k + f1_sq * k_sq) +
+       (4.0f * f.f11) * k_sq);
+  const float d_c4 =
+      p.c4 *
+      (((((8.0f * f.f12) * k + 4.0f * f.f11) + f1_sq) + ((2.0f * f.f1) * f.f2) * k + f2_sq * k_sq) +
+       (4.0f * f.f22) * k_sq);
   const float d_cs2 =
       p.cs2 *
       ((((((((8.0f * f.f12) * k_sq + 8.0f * f.f12) + 4.0f * f.f66) + (4.0f * f.f66) * k_sq) +
@@ -101,17 +103,17 @@ FailurePair general_pair(const WuCoefficients& f, const AnglePowers& p, float k1
   const float k2_sq = k2 * k2;
   const float f1_sq = f.f1 * f.f1;
   const float f2_sq = f.f2 * f.f2;
-  const float f1f2 = (2.0f * f.f1) * f.f2;         // 2·F1·F2
-  const float four_f1f2 = (4.0f * f.f1) * f.f2;    // 4·F1·F2
+  const float f1f2 = (2.0f * f.f1) * f.f2;       // 2·F1·F2
+  const float four_f1f2 = (4.0f * f.f1) * f.f2;  // 4·F1·F2
 
-  const float d_p = (((((4.0f * f.f22 + (8.0f * f.f12) * k1) + (4.0f * f.f66) * k2_sq) + f2_sq) +
-                      f1f2 * k1) +
-                     f1_sq * k1_sq) +
-                    (4.0f * f.f11) * k1_sq;
-  const float d_q = (((((4.0f * f.f11 + (8.0f * f.f12) * k1) + (4.0f * f.f66) * k2_sq) + f1_sq) +
-                      f1f2 * k1) +
-                     f2_sq * k1_sq) +
-                    (4.0f * f.f22) * k1_sq;
+  const float d_p =
+      (((((4.0f * f.f22 + (8.0f * f.f12) * k1) + (4.0f * f.f66) * k2_sq) + f2_sq) + f1f2 * k1) +
+       f1_sq * k1_sq) +
+      (4.0f * f.f11) * k1_sq;
+  const float d_q =
+      (((((4.0f * f.f11 + (8.0f * f.f12) * k1) + (4.0f * f.f66) * k2_sq) + f1_sq) + f1f2 * k1) +
+       f2_sq * k1_sq) +
+      (4.0f * f.f22) * k1_sq;
   const float d_u =
       ((((((((((16.0f * f.f12) * k2 + (8.0f * f.f66) * k2) + ((16.0f * f.f11) * k1) * k2) +
              four_f1f2 * k2) -
@@ -131,31 +133,29 @@ FailurePair general_pair(const WuCoefficients& f, const AnglePowers& p, float k1
         ((8.0f * f.f66) * k1) * k2) -
        ((16.0f * f.f12) * k1) * k2);
   const float d_w =
-      ((((((((((((((((8.0f * f.f22) * k1 + 8.0f * f.f12) + 4.0f * f.f66) +
-                    (8.0f * f.f12) * k1_sq) +
-                   (4.0f * f.f66) * k1_sq) +
-                  (16.0f * (f.f11 + f.f22)) * k2_sq) +
-                 (8.0f * f.f11) * k1) +
-                (4.0f * f2_sq) * k2_sq) +
-               (2.0f * f2_sq) * k1) +
-              f1f2) +
-             (2.0f * f1_sq) * k1) +
-            (4.0f * f1_sq) * k2_sq) +
-           f1f2 * k1_sq) -
-          ((8.0f * f.f1) * f.f2) * k2_sq) -
-         (8.0f * f.f66) * (k2_sq + k1)) -
-        (32.0f * f.f12) * k2_sq);
-  const float d =
-      (((p.s4 * d_p + p.c4 * d_q) + p.s3c * d_u) - p.c3s * d_v) + p.cs2 * d_w;
+      ((((((((((((((((8.0f * f.f22) * k1 + 8.0f * f.f12) + 4.0f * f.f66) + (8.0f * f.f12) * k1_sq) +
+                  (4.0f * f.f66) * k1_sq) +
+                 (16.0f * (f.f11 + f.f22)) * k2_sq) +
+                (8.0f * f.f11) * k1) +
+               (4.0f * f2_sq) * k2_sq) +
+              (2.0f * f2_sq) * k1) +
+             f1f2) +
+            (2.0f * f1_sq) * k1) +
+           (4.0f * f1_sq) * k2_sq) +
+          f1f2 * k1_sq) -
+         ((8.0f * f.f1) * f.f2) * k2_sq) -
+        (8.0f * f.f66) * (k2_sq + k1)) -
+       (32.0f * f.f12) * k2_sq);
+  const float d = (((p.s4 * d_p + p.c4 * d_q) + p.s3c * d_u) - p.c3s * d_v) + p.cs2 * d_w;
 
   const float a_cs2 =
       ((((((((((2.0f * f.f22) * k1 + 2.0f * f.f12) + (2.0f * f.f12) * k1_sq) + f.f66 * k1_sq) +
-             (2.0f * f.f11) * k1) +
-            (4.0f * (f.f11 + f.f22)) * k2_sq) -
-           (2.0f * f.f66) * k1) -
-          (2.0f * f.f66) * k2_sq) -
-         (8.0f * f.f12) * k2_sq) +
-        f.f66);
+            (2.0f * f.f11) * k1) +
+           (4.0f * (f.f11 + f.f22)) * k2_sq) -
+          (2.0f * f.f66) * k1) -
+         (2.0f * f.f66) * k2_sq) -
+        (8.0f * f.f12) * k2_sq) +
+       f.f66);
   const float a_s3c = (((((4.0f * f.f12) * k2 + (2.0f * f.f66) * k2) + ((4.0f * f.f11) * k1) * k2) -
                         (4.0f * f.f22) * k2) -
                        ((2.0f * f.f66) * k1) * k2) -
@@ -166,8 +166,7 @@ FailurePair general_pair(const WuCoefficients& f, const AnglePowers& p, float k1
                         (4.0f * f.f11) * k2) -
                        ((2.0f * f.f66) * k1) * k2) -
                       ((4.0f * f.f12) * k1) * k2;
-  const float a =
-      (((p.cs2 * a_cs2 + p.s3c * a_s3c) + p.s4 * a_s4) + p.c4 * a_c4) - p.c3s * a_c3s;
+  const float a = (((p.cs2 * a_cs2 + p.s3c * a_s3c) + p.s4 * a_s4) + p.c4 * a_c4) - p.c3s * a_c3s;
 
   const float b = (f.f1 - f.f2) * (((2.0f * p.c) * p.s) * k2) +
                   ((f.f1 * k1 + f.f2) * (p.s * p.s) + (f.f2 * k1 + f.f1) * (p.c * p.c));

@@ -113,8 +113,8 @@ void cross_check(Criterion criterion) {
                          << ", case " << load.stress_case << " (" << load.stress.normal1 << ", "
                          << load.stress.normal2 << ", " << load.stress.shear << ") at "
                          << grid_degrees(step) << " degrees: (" << got.positive << ", "
-                         << got.negative << ") against (" << want.positive << ", "
-                         << want.negative << ")";
+                         << got.negative << ") against (" << want.positive << ", " << want.negative
+                         << ")";
         }
       }
     }

@@ -74,8 +74,8 @@ TEST(CriteriaIdentities, SpecialCasesOfTheGeneralForms) {
     for (const StrengthSet& ply : kPlies) {
       for (int step = 0; step < kGridSteps; ++step) {
         const float theta = radians(grid_degrees(step));
-        SCOPED_TRACE(testing::Message() << criterion_name(criterion) << " at "
-                                        << grid_degrees(step) << " degrees");
+        SCOPED_TRACE(testing::Message()
+                     << criterion_name(criterion) << " at " << grid_degrees(step) << " degrees");
         for (float k : {-1.0f, -0.5f, 0.5f, 2.0f}) {
           expect_same_pair(evaluate(criterion, theta, case_state(5, k, 0.0f), ply, 5),
                            evaluate(criterion, theta, case_state(4, k, 0.0f), ply, 4));
@@ -117,8 +117,8 @@ TEST(CriteriaIdentities, PureShearAtNegativeAngleExchangesThePair) {
     for (const StrengthSet& ply : kPlies) {
       for (int step = 0; step < kGridSteps; ++step) {
         const float theta = radians(grid_degrees(step));
-        SCOPED_TRACE(testing::Message() << criterion_name(criterion) << " at "
-                                        << grid_degrees(step) << " degrees");
+        SCOPED_TRACE(testing::Message()
+                     << criterion_name(criterion) << " at " << grid_degrees(step) << " degrees");
         const FailurePair at_theta = evaluate(criterion, theta, case_state(3, 0, 0), ply, 3);
         const FailurePair mirrored = evaluate(criterion, -theta, case_state(3, 0, 0), ply, 3);
         expect_pair_near(mirrored, static_cast<double>(at_theta.negative),

@@ -11,8 +11,11 @@ using test::kPi;
 using test::radians;
 
 TEST(Rotate2, ZeroAngleLeavesTheStateUnchanged) {
-  const StressState states[] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f},
-                                {1.0f, -0.5f, 0.25f}, {-37.5f, 12.125f, -3.0f}};
+  const StressState states[] = {{1.0f, 0.0f, 0.0f},
+                                {0.0f, 1.0f, 0.0f},
+                                {0.0f, 0.0f, 1.0f},
+                                {1.0f, -0.5f, 0.25f},
+                                {-37.5f, 12.125f, -3.0f}};
   for (const StressState& xy : states) {
     StressState fibre{};
     ROTATE2(xy, fibre, 0.0f);

@@ -45,9 +45,9 @@ TEST(TsaiHll, WorkedTable) {
       {30.0f, 5, {1.0f, -0.5f, 0.25f}, 129.64, 87.797},
   };
   for (const QuadraticRow& row : rows) {
-    SCOPED_TRACE(testing::Message() << row.degrees << " degrees, case " << row.stress_case
-                                    << ", (" << row.stress.normal1 << ", " << row.stress.normal2
-                                    << ", " << row.stress.shear << ")");
+    SCOPED_TRACE(testing::Message() << row.degrees << " degrees, case " << row.stress_case << ", ("
+                                    << row.stress.normal1 << ", " << row.stress.normal2 << ", "
+                                    << row.stress.shear << ")");
     FailurePair failure{};
     TSAIHLL(radians(row.degrees), row.stress, kReference, failure, row.stress_case);
     EXPECT_NEAR(static_cast<double>(failure.positive), row.positive,
@@ -95,8 +95,8 @@ double tsai_hill_magnitude(double sig11, double sig22, double tau12, const Stren
   const double x = static_cast<double>(sig11 >= 0.0 ? ply.sig11_plus : ply.sig11_minus);
   const double y = static_cast<double>(sig22 >= 0.0 ? ply.sig22_plus : ply.sig22_minus);
   const double s = static_cast<double>(ply.tau12);
-  const double lhs = (sig11 * sig11 - sig11 * sig22) / (x * x) + sig22 * sig22 / (y * y) +
-                     tau12 * tau12 / (s * s);
+  const double lhs =
+      (sig11 * sig11 - sig11 * sig22) / (x * x) + sig22 * sig22 / (y * y) + tau12 * tau12 / (s * s);
   return 1.0 / std::sqrt(std::fabs(lhs));
 }
 
@@ -122,9 +122,8 @@ TEST(TsaiHll, LoadPathThatNeverReachesFailureGivesInfinity) {
     const double xx = static_cast<double>(row.stress.normal1);
     const double yy = static_cast<double>(row.stress.normal2);
     // Reversed state: both compressive, strengths 1200 and 200, a finite F-.
-    const double negative =
-        tsai_hill_magnitude(-(c * c * xx + s * s * yy), -(s * s * xx + c * c * yy),
-                            -(c * s * (yy - xx)), kWeakFibre);
+    const double negative = tsai_hill_magnitude(
+        -(c * c * xx + s * s * yy), -(s * s * xx + c * c * yy), -(c * s * (yy - xx)), kWeakFibre);
     FailurePair failure{};
     TSAIHLL(radians(row.degrees), row.stress, kWeakFibre, failure, row.stress_case);
     EXPECT_EQ(failure.positive, kInfinity);

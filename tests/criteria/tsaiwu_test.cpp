@@ -44,9 +44,9 @@ TEST(TsaiWu, WorkedTable) {
       {90.0f, 1, {1.0f, 0.0f, 0.0f}, 40.0, 200.0},
   };
   for (const QuadraticRow& row : rows) {
-    SCOPED_TRACE(testing::Message() << row.degrees << " degrees, case " << row.stress_case
-                                    << ", (" << row.stress.normal1 << ", " << row.stress.normal2
-                                    << ", " << row.stress.shear << ")");
+    SCOPED_TRACE(testing::Message() << row.degrees << " degrees, case " << row.stress_case << ", ("
+                                    << row.stress.normal1 << ", " << row.stress.normal2 << ", "
+                                    << row.stress.shear << ")");
     FailurePair failure{};
     TSAIWU(radians(row.degrees), row.stress, kReference, failure, row.stress_case);
     EXPECT_NEAR(static_cast<double>(failure.positive), row.positive,
