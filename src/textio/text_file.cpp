@@ -51,7 +51,8 @@ bool is_regular_file(const TextFile& file) {
 
 }  // namespace
 
-TextFile::TextFile(TextFile&& other) noexcept : fd_(other.fd_), name_(std::move(other.name_)) {
+TextFile::TextFile(TextFile&& other) noexcept
+    : fd_(other.fd_), name_(std::move(other.name_)), write_refusal_(other.write_refusal_) {
   other.fd_ = -1;
 }
 
@@ -74,7 +75,7 @@ TextFile open_for_update(const std::string& name) {
   if (error == EACCES || error == EPERM || error == EROFS) {
     // Write access refused: an existing file can still be read.
     const int read_only = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (read_only >= 0) return TextFile(read_only, name);
+    if (read_only >= 0) return TextFile(read_only, name, error);
   }
   fail(name, error);
 }
@@ -102,6 +103,7 @@ std::string read_all(TextFile& file) {
 }
 
 void replace_content(TextFile& file, std::string_view bytes) {
+  if (file.write_refusal() != 0) fail(file.name(), file.write_refusal());
   const bool regular = is_regular_file(file);
   rewind(file);
   int error = 0;

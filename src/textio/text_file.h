@@ -16,7 +16,8 @@ namespace plyrupt {
 // when a Fatal passes by is closed quietly.
 class TextFile {
  public:
-  TextFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+  TextFile(int fd, std::string name, int write_refusal = 0)
+      : fd_(fd), name_(std::move(name)), write_refusal_(write_refusal) {}
   TextFile(TextFile&& other) noexcept;
   TextFile& operator=(TextFile&&) = delete;
   TextFile(const TextFile&) = delete;
@@ -25,11 +26,15 @@ class TextFile {
 
   int fd() const { return fd_; }
   const std::string& name() const { return name_; }
+  // The system's reason (an errno value) when write access was refused and
+  // the file was opened for reading only; 0 otherwise.
+  int write_refusal() const { return write_refusal_; }
   void close();
 
  private:
   int fd_;
   std::string name_;
+  int write_refusal_;
 };
 
 // Read and write, created empty when missing, at its start. When the system
@@ -42,7 +47,8 @@ TextFile open_rewritten(const std::string& name);
 // The whole content from the start.
 std::string read_all(TextFile& file);
 
-// Writes `bytes` at the start of the file and cuts the file after them.
+// Writes `bytes` at the start of the file and cuts the file after them. A file
+// opened for reading only fails with the reason its write access was refused.
 void replace_content(TextFile& file, std::string_view bytes);
 
 // Lines written to a file, each with CR LF, each in one write.

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,6 +165,10 @@ TEST_F(TextFileTest, FileWithoutWriteAccessIsOpenedForReading) {
   FileOutput output(file);
   const std::string what = fatal_text([&] { output.put_line("x"); });
   EXPECT_EQ(what.rfind(name + ": ", 0), 0U) << what;
+  // Saving over it reports why write access was refused, not a bad descriptor.
+  ASSERT_NE(file.write_refusal(), 0);
+  EXPECT_EQ(fatal_text([&] { replace_content(file, "x\r\n"); }),
+            name + ": " + std::strerror(file.write_refusal()));
 }
 
 }  // namespace
