@@ -1,9 +1,8 @@
 #include "plot/axis.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace plyrupt {
 namespace {
@@ -15,21 +14,29 @@ float power_of_ten(int power) {
   return power < 0 ? 1.0f / magnitude : magnitude;
 }
 
-// A round value whose last significant digit is at 10^power: plain decimals
-// for ordinary stresses, exponent form for the very large or small.
-std::string tick_label(float value, int power) {
-  std::array<char, 64> buffer{};
-  std::to_chars_result result;
-  if (power >= -6 && power <= 9) {
-    result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                           std::chars_format::fixed, std::max(0, -power));
-  } else {
-    result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                           std::chars_format::scientific, 0);
+// The label of the tick count x 10^power, composed from the integer so that
+// no rounding shows: plain decimals for ordinary stresses ("1500", "0.05"),
+// exponent form for the very large or small ("1.5e+12").
+std::string tick_label(long count, int power) {
+  if (count == 0) return std::string(1, '0');
+  std::string sign = count < 0 ? "-" : "";
+  std::string digits = std::to_string(std::labs(count));
+  if (power >= 0 && power <= 9)
+    return sign + digits + std::string(static_cast<std::size_t>(power), '0');
+  if (power < 0 && power >= -6) {
+    std::size_t decimals = static_cast<std::size_t>(-power);
+    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+    digits.insert(digits.size() - decimals, 1, '.');
+    return sign + digits;
   }
-  std::string label(buffer.data(), result.ptr);
-  if (label.find_first_not_of("-0.") == std::string::npos) return std::string(1, '0');  // no "-0"
-  return label;
+  int exponent = power + static_cast<int>(digits.size()) - 1;
+  std::string mantissa = digits.substr(0, 1);
+  std::string rest = digits.substr(1);
+  while (!rest.empty() && rest.back() == '0') rest.pop_back();
+  if (!rest.empty()) mantissa += "." + rest;
+  std::string exponent_digits = std::to_string(std::abs(exponent));
+  if (exponent_digits.size() < 2) exponent_digits.insert(0, 1, '0');
+  return sign + mantissa + (exponent < 0 ? "e-" : "e+") + exponent_digits;
 }
 
 }  // namespace
@@ -57,19 +64,22 @@ StressAxis linear_axis(const std::vector<float>& values) {
   for (;; ++power) {
     for (int multiplier : kMultipliers) {
       float step = static_cast<float>(multiplier) * power_of_ten(power);
-      float first = std::floor(least / step);
-      float last = std::ceil(greatest / step);
+      // A bound within a ten-thousandth of a step of a tick counts as on it,
+      // so that rounding in the division adds no interval.
+      constexpr float kSlack = 1.0e-4f;
+      float first = std::floor(least / step + kSlack);
+      float last = std::ceil(greatest / step - kSlack);
       if (last - first > kMostIntervals) continue;
       StressAxis axis;
       axis.low = first * step;
       axis.high = last * step;
       int intervals = static_cast<int>(last - first);
       for (int i = 0; i <= intervals; ++i) {
-        float index = first + static_cast<float>(i);
-        float value = power < 0 ? index * static_cast<float>(multiplier) / power_of_ten(-power)
-                                : index * step;
+        long count = (static_cast<long>(first) + i) * multiplier;
+        float value = power < 0 ? static_cast<float>(count) / power_of_ten(-power)
+                                : static_cast<float>(count) * power_of_ten(power);
         float fraction = static_cast<float>(i) / static_cast<float>(intervals);
-        axis.ticks.push_back({value, fraction, tick_label(value, power), true});
+        axis.ticks.push_back({value, fraction, tick_label(count, power), true});
       }
       return axis;
     }
@@ -101,7 +111,7 @@ StressAxis log_axis(const std::vector<float>& values) {
   for (int power = first; power <= last; ++power) {
     float decade = power_of_ten(power);
     float base = static_cast<float>(power - first) / decades;
-    axis.ticks.push_back({decade, base, tick_label(decade, power), true});
+    axis.ticks.push_back({decade, base, tick_label(1, power), true});
     if (!minor_ticks || power == last) continue;
     for (int multiple = 2; multiple <= 9; ++multiple) {
       float fraction = base + std::log10(static_cast<float>(multiple)) / decades;

@@ -233,6 +233,7 @@ EnvelopeRead parse_envelope(std::string_view text, const std::string& source) {
 }
 
 EnvelopeRead read_envelope(const std::string& path) {
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) return {std::nullopt, path + ": " + std::strerror(errno)};
   // A real envelope file is about 15 kB. Reading stops at 1 MiB: any longer
@@ -241,7 +242,10 @@ EnvelopeRead read_envelope(const std::string& path) {
   constexpr std::streamsize kReadLimit = 1 << 20;
   std::string text(static_cast<std::size_t>(kReadLimit), '\0');
   in.read(text.data(), kReadLimit);
-  if (in.bad()) return {std::nullopt, path + ": read error"};
+  if (in.bad()) {
+    // A folder opens like a file and fails on the first read.
+    return {std::nullopt, path + ": " + (errno != 0 ? std::strerror(errno) : "read error")};
+  }
   text.resize(static_cast<std::size_t>(in.gcount()));
   return parse_envelope(text, path);
 }

@@ -1,6 +1,7 @@
 #include "plot/figure_output.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,6 +48,18 @@ int write_all(int fd, std::string_view content) {
 }  // namespace
 
 void write_figure_file(const std::string& path, std::string_view content) {
+  // A device or pipe such as /dev/null or /dev/stdout is written into, never
+  // replaced by a regular file.
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+      !S_ISDIR(existing.st_mode)) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) throw Fatal(path + ": " + system_reason());
+    int error = write_all(fd, content);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) throw Fatal(path + ": " + std::strerror(error));
+    return;
+  }
   std::string temporary;
   int fd = create_temporary(path, temporary);
   int error = write_all(fd, content);

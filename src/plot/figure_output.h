@@ -10,7 +10,8 @@
 namespace plyrupt {
 
 // Replaces the file at `path` with `content`; the new file gets the usual
-// permissions of a file created here.
+// permissions of a file created here. An existing device or pipe at `path`
+// is written into instead.
 void write_figure_file(const std::string& path, std::string_view content);
 
 // Writes `content` to `out` (standard output) and flushes it.
