@@ -1,6 +1,8 @@
 #include "plot/plot_command.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "plot/envelope_file.h"
 #include "plot/figure_output.h"
@@ -103,6 +105,17 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
       return kExitUsage;
     }
     envelopes.push_back(std::move(*read.envelope));
+  }
+
+  // A figure written over one of its own envelope files would lose the data.
+  if (request->output != "-") {
+    for (const std::string& input : request->inputs) {
+      std::error_code ignored;
+      if (std::filesystem::equivalent(input, request->output, ignored)) {
+        err << kProgram << ": the figure would overwrite the envelope file " << input << "\n";
+        return kExitUsage;
+      }
+    }
   }
 
   const std::string svg = envelope_svg(envelopes, request->figure);

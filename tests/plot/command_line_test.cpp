@@ -174,6 +174,20 @@ TEST(CommandLine, AFileThatIsNotAnEnvelopeFileExitsWithTwoAndWritesNothing) {
       (std::vector<std::string>{"bad.txt", "envelope.svg", "folder.txt", "good.txt", "short.txt"}));
 }
 
+TEST(CommandLine, RefusesToWriteTheFigureOverAnEnvelopeFile) {
+  std::string folder = scratch_folder();
+  write_file(folder + "/Envelop.txt", envelope_text());
+  write_file(folder + "/b.txt", envelope_text());
+  for (const char* arguments : {"-o Envelop.txt", "-o ./b.txt Envelop.txt b.txt"}) {
+    ProgramRun run = run_plot(folder, arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_TRUE(run.err.starts_with("plyrupt-plot: the figure would overwrite the envelope file "))
+        << run.err;
+  }
+  EXPECT_EQ(read_file(folder + "/Envelop.txt"), envelope_text());
+  EXPECT_EQ(read_file(folder + "/b.txt"), envelope_text());
+}
+
 TEST(CommandLine, AFigureThatCannotBeWrittenExitsWithOne) {
   std::string folder = scratch_folder();
   write_file(folder + "/Envelop.txt", envelope_text());
