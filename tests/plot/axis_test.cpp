@@ -23,7 +23,7 @@ std::vector<std::string> major_labels(const StressAxis& axis) {
   return labels;
 }
 
-TEST(StressAxis, LinearTicksAreRoundAndHoldZero) {
+TEST(PlotStressAxis, LinearTicksAreRoundAndHoldZero) {
   struct Case {
     std::vector<float> values;
     float low, high;
@@ -69,7 +69,7 @@ TEST(StressAxis, LinearTicksAreRoundAndHoldZero) {
   }
 }
 
-TEST(StressAxis, LinearAxisOfTheLargestFloatsStaysFinite) {
+TEST(PlotStressAxis, LinearAxisOfTheLargestFloatsStaysFinite) {
   StressAxis axis = linear_axis({3.0e38f, -3.0e38f});
   EXPECT_TRUE(std::isfinite(axis.low));
   EXPECT_TRUE(std::isfinite(axis.high));
@@ -80,7 +80,7 @@ TEST(StressAxis, LinearAxisOfTheLargestFloatsStaysFinite) {
   EXPECT_FLOAT_EQ(*axis_fraction(axis, axis.high), 1.0f);
 }
 
-TEST(StressAxis, LogAxisSpansWholeDecades) {
+TEST(PlotStressAxis, LogAxisSpansWholeDecades) {
   struct Case {
     std::vector<float> values;
     float low, high;
@@ -112,7 +112,7 @@ TEST(StressAxis, LogAxisSpansWholeDecades) {
   }
 }
 
-TEST(StressAxis, MapsAStressToItsFractionOfTheAxis) {
+TEST(PlotStressAxis, MapsAStressToItsFractionOfTheAxis) {
   StressAxis linear = linear_axis({1500.0f, -1200.0f});  // -1500 to 1500
   EXPECT_FLOAT_EQ(*axis_fraction(linear, 0.0f), 0.5f);
   EXPECT_FLOAT_EQ(*axis_fraction(linear, -1200.0f), 0.1f);

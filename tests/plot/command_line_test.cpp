@@ -51,7 +51,7 @@ bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-TEST(CommandLine, PlotsEnvelopTxtIntoEnvelopeSvgByDefault) {
+TEST(PlotCommandLine, PlotsEnvelopTxtIntoEnvelopeSvgByDefault) {
   std::string folder = scratch_folder();
   write_file(folder + "/Envelop.txt", envelope_text());
   ProgramRun run = run_plot(folder, "");
@@ -71,7 +71,7 @@ TEST(CommandLine, PlotsEnvelopTxtIntoEnvelopeSvgByDefault) {
   }
 }
 
-TEST(CommandLine, WritesWhereTheOutputOptionSays) {
+TEST(PlotCommandLine, WritesWhereTheOutputOptionSays) {
   std::string folder = scratch_folder();
   write_file(folder + "/a.txt", envelope_text());
   write_file(folder + "/b.txt", envelope_text());
@@ -98,7 +98,7 @@ TEST(CommandLine, WritesWhereTheOutputOptionSays) {
   EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
-TEST(CommandLine, HelpAndVersion) {
+TEST(PlotCommandLine, HelpAndVersion) {
   std::string folder = scratch_folder();
   ProgramRun help = run_plot(folder, "--help");
   EXPECT_EQ(help.status, 0);
@@ -112,7 +112,7 @@ TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(folder_entries(folder), std::vector<std::string>{});
 }
 
-TEST(CommandLine, UsageErrorsExitWithTwo) {
+TEST(PlotCommandLine, UsageErrorsExitWithTwo) {
   std::string folder = scratch_folder();
   write_file(folder + "/Envelop.txt", envelope_text());
   struct Case {
@@ -136,7 +136,7 @@ TEST(CommandLine, UsageErrorsExitWithTwo) {
   EXPECT_EQ(folder_entries(folder), std::vector<std::string>{"Envelop.txt"});
 }
 
-TEST(CommandLine, AFileThatIsNotAnEnvelopeFileExitsWithTwoAndWritesNothing) {
+TEST(PlotCommandLine, AFileThatIsNotAnEnvelopeFileExitsWithTwoAndWritesNothing) {
   std::string folder = scratch_folder();
   std::vector<std::string> lines = sigxx_envelope_lines();
   write_file(folder + "/good.txt", crlf_text(lines));
@@ -174,7 +174,7 @@ TEST(CommandLine, AFileThatIsNotAnEnvelopeFileExitsWithTwoAndWritesNothing) {
       (std::vector<std::string>{"bad.txt", "envelope.svg", "folder.txt", "good.txt", "short.txt"}));
 }
 
-TEST(CommandLine, RefusesToWriteTheFigureOverAnEnvelopeFile) {
+TEST(PlotCommandLine, RefusesToWriteTheFigureOverAnEnvelopeFile) {
   std::string folder = scratch_folder();
   write_file(folder + "/Envelop.txt", envelope_text());
   write_file(folder + "/b.txt", envelope_text());
@@ -188,7 +188,7 @@ TEST(CommandLine, RefusesToWriteTheFigureOverAnEnvelopeFile) {
   EXPECT_EQ(read_file(folder + "/b.txt"), envelope_text());
 }
 
-TEST(CommandLine, AFigureThatCannotBeWrittenExitsWithOne) {
+TEST(PlotCommandLine, AFigureThatCannotBeWrittenExitsWithOne) {
   std::string folder = scratch_folder();
   write_file(folder + "/Envelop.txt", envelope_text());
   ProgramRun run = run_plot(folder, "-o no/such/folder.svg");

@@ -21,7 +21,7 @@ using testing::data_line;
 using testing::data_line_at;
 using testing::sigxx_envelope_lines;
 
-TEST(EnvelopeFile, ReadsTheFixtureRowsAsTheyStand) {
+TEST(PlotEnvelopeFile, ReadsTheFixtureRowsAsTheyStand) {
   EnvelopeRead read = parse_envelope(crlf_text(sigxx_envelope_lines()), "Envelop.txt");
   ASSERT_TRUE(read.envelope.has_value()) << read.error;
   const Envelope& envelope = *read.envelope;
@@ -51,7 +51,7 @@ TEST(EnvelopeFile, ReadsTheFixtureRowsAsTheyStand) {
   }
 }
 
-TEST(EnvelopeFile, ReadsEveryHeaderCriterionAndColumnTitles) {
+TEST(PlotEnvelopeFile, ReadsEveryHeaderCriterionAndColumnTitles) {
   const std::string sigxx_titles[] = {"  FIBRA     TRACCION        COMPRESION",
                                       "  ANGULO     SIGxx            SIGxx"};
   struct Case {
@@ -110,7 +110,7 @@ TEST(EnvelopeFile, ReadsEveryHeaderCriterionAndColumnTitles) {
   }
 }
 
-TEST(EnvelopeFile, KeepsNonFiniteValuesAndZeros) {
+TEST(PlotEnvelopeFile, KeepsNonFiniteValuesAndZeros) {
   std::vector<std::string> lines = sigxx_envelope_lines();
   lines[data_line_at(60.0f) - 1] = data_line(" 60.0", " Infinity   ", " -Infinity  ");
   lines[data_line_at(59.5f) - 1] = data_line(" 59.5", " NaN        ", "0.000000E+00");
@@ -124,7 +124,7 @@ TEST(EnvelopeFile, KeepsNonFiniteValuesAndZeros) {
   EXPECT_EQ(read.envelope->rows[61].negative, 0.0f);
 }
 
-TEST(EnvelopeFile, AcceptsLineFeedsAloneAndAMissingLastLineEnd) {
+TEST(PlotEnvelopeFile, AcceptsLineFeedsAloneAndAMissingLastLineEnd) {
   std::vector<std::string> lines = sigxx_envelope_lines();
   std::string line_feeds;
   for (const std::string& line : lines) line_feeds += line + "\n";
@@ -137,7 +137,7 @@ TEST(EnvelopeFile, AcceptsLineFeedsAloneAndAMissingLastLineEnd) {
   }
 }
 
-TEST(EnvelopeFile, RefusesWhatIsNotAnEnvelopeFileNamingFileAndLine) {
+TEST(PlotEnvelopeFile, RefusesWhatIsNotAnEnvelopeFileNamingFileAndLine) {
   using Lines = std::vector<std::string>;
   struct Case {
     const char* what;
@@ -203,14 +203,14 @@ TEST(EnvelopeFile, RefusesWhatIsNotAnEnvelopeFileNamingFileAndLine) {
   }
 }
 
-TEST(EnvelopeFile, AMissingFileIsAnErrorNamingIt) {
+TEST(PlotEnvelopeFile, AMissingFileIsAnErrorNamingIt) {
   std::string path = testing::scratch_folder() + "/Envelop.txt";
   EnvelopeRead read = read_envelope(path);
   EXPECT_FALSE(read.envelope.has_value());
   EXPECT_EQ(read.error, path + ": No such file or directory");
 }
 
-TEST(EnvelopeFile, ReadsAFileFromDisk) {
+TEST(PlotEnvelopeFile, ReadsAFileFromDisk) {
   std::string path = testing::scratch_folder() + "/Envelop.txt";
   testing::write_file(path, crlf_text(sigxx_envelope_lines()));
   EnvelopeRead read = read_envelope(path);

@@ -16,7 +16,7 @@ struct FieldCase {
   float value;
 };
 
-TEST(FieldText, ReadsFixedPointTexts) {
+TEST(PlotFieldText, ReadsFixedPointTexts) {
   const FieldCase cases[] = {
       {" 90.0", 1, 90.0f}, {"-90.0", 1, -90.0f},   {"  0.0", 1, 0.0f},  {"100.0", 1, 100.0f},
       {"  0.5", 1, 0.5f},  {" -0.5", 1, -0.5f},    {" 0.500", 3, 0.5f}, {"-0.500", 3, -0.5f},
@@ -29,7 +29,7 @@ TEST(FieldText, ReadsFixedPointTexts) {
   }
 }
 
-TEST(FieldText, ReadsExponentTexts) {
+TEST(PlotFieldText, ReadsExponentTexts) {
   const FieldCase cases[] = {
       {"0.150000E+04", 6, 1500.0f},  {"-.150000E+04", 6, -1500.0f},
       {"-.375000E+02", 6, -37.5f},   {"0.100000E+00", 6, 0.1f},
@@ -43,7 +43,7 @@ TEST(FieldText, ReadsExponentTexts) {
   }
 }
 
-TEST(FieldText, ReadsNonFiniteWordsInBothKinds) {
+TEST(PlotFieldText, ReadsNonFiniteWordsInBothKinds) {
   for (auto parse : {parse_fixed_field, parse_exponent_field}) {
     EXPECT_TRUE(std::isnan(*parse(" NaN        ", 6)));
     EXPECT_TRUE(std::isnan(*parse(" NaN  ", 3)));
@@ -52,7 +52,7 @@ TEST(FieldText, ReadsNonFiniteWordsInBothKinds) {
   }
 }
 
-TEST(FieldText, RefusesTextsNoFieldWrites) {
+TEST(PlotFieldText, RefusesTextsNoFieldWrites) {
   const std::string fixed[] = {"*****", "9O.0", "90.00", "090.0",  "",      "     ", "+90.0",
                                "90.",   "90",   "- 9.0", " 90.0 ", "NaN  ", " nan "};
   for (const std::string& text : fixed) {
@@ -66,7 +66,7 @@ TEST(FieldText, RefusesTextsNoFieldWrites) {
   }
 }
 
-TEST(FieldText, AsterisksMarkAValueTooWide) {
+TEST(PlotFieldText, AsterisksMarkAValueTooWide) {
   EXPECT_TRUE(is_overflow_field("******"));
   EXPECT_FALSE(is_overflow_field("**.***"));
   EXPECT_FALSE(is_overflow_field(""));

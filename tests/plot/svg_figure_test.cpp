@@ -117,11 +117,11 @@ void expect_well_formed(const std::string& svg) {
   EXPECT_TRUE(testing::xmllint_accepts(path)) << svg.substr(0, 2000);
 }
 
-TEST(SvgFigure, FixtureFigureIsWellFormedXml) {
+TEST(PlotSvgFigure, FixtureFigureIsWellFormedXml) {
   expect_well_formed(envelope_svg({envelope_from(sigxx_envelope_lines())}, {}));
 }
 
-TEST(SvgFigure, PointsLandWhereTheLinearMappingPutsThem) {
+TEST(PlotSvgFigure, PointsLandWhereTheLinearMappingPutsThem) {
   std::string svg = envelope_svg({envelope_from(sigxx_envelope_lines())}, {});
   std::vector<Curve> curves = curves_of(svg);
   ASSERT_EQ(curves.size(), 2u);
@@ -159,7 +159,7 @@ TEST(SvgFigure, PointsLandWhereTheLinearMappingPutsThem) {
   EXPECT_FALSE(contains(svg, ">2000<"));
 }
 
-TEST(SvgFigure, NonFiniteValuesLeaveGapsNeverABrokenPath) {
+TEST(PlotSvgFigure, NonFiniteValuesLeaveGapsNeverABrokenPath) {
   std::vector<std::string> lines = sigxx_envelope_lines();
   // Positive column: gaps at 60.5 and 59.5 leave the row at 60 standing
   // alone; the negative column has one gap at 10.
@@ -187,7 +187,7 @@ TEST(SvgFigure, NonFiniteValuesLeaveGapsNeverABrokenPath) {
   expect_well_formed(svg);
 }
 
-TEST(SvgFigure, LogAxisPlotsMagnitudesWithTheNegativeBranchDashed) {
+TEST(PlotSvgFigure, LogAxisPlotsMagnitudesWithTheNegativeBranchDashed) {
   std::vector<std::string> lines = sigxx_envelope_lines();
   lines[data_line_at(20.0f) - 1] = data_line(" 20.0", "0.000000E+00", "-.100000E+03");
   std::string svg = envelope_svg({envelope_from(lines)}, {.logarithmic = true});
@@ -219,7 +219,7 @@ TEST(SvgFigure, LogAxisPlotsMagnitudesWithTheNegativeBranchDashed) {
   expect_well_formed(svg);
 }
 
-TEST(SvgFigure, ShowsTitleCriterionAxisLabelsAndLegend) {
+TEST(PlotSvgFigure, ShowsTitleCriterionAxisLabelsAndLegend) {
   std::vector<std::string> lines = sigxx_envelope_lines();
   lines[3] = " ENVOLVENTE PARA LA TENSION SIGyy =  0.500SIGxx (TAUxy = 0)";
   lines[5] = " EL CRITERIO DE FALLO DE TSAI-HILL HA SIDO UTILIZADO";
@@ -236,7 +236,7 @@ TEST(SvgFigure, ShowsTitleCriterionAxisLabelsAndLegend) {
   }
 }
 
-TEST(SvgFigure, ARatioTooWideShowsAsAsterisksInTheTitle) {
+TEST(PlotSvgFigure, ARatioTooWideShowsAsAsterisksInTheTitle) {
   std::vector<std::string> lines = sigxx_envelope_lines();
   lines[3] = " ENVOLVENTE PARA SIGyy = ******SIGxx, TAUxy = -1.500SIGxx";
   std::string svg = envelope_svg({envelope_from(lines)}, {});
@@ -244,7 +244,7 @@ TEST(SvgFigure, ARatioTooWideShowsAsAsterisksInTheTitle) {
   EXPECT_EQ(curves_of(svg).size(), 2u);
 }
 
-TEST(SvgFigure, ThreeCriteriaOverlayInDistinctColours) {
+TEST(PlotSvgFigure, ThreeCriteriaOverlayInDistinctColours) {
   std::vector<Envelope> envelopes;
   const char* criteria[][2] = {
       {" EL CRITERIO DE FALLO DE TENSION MAXIMA HA SIDO UTILIZADO", "TENSION MAXIMA"},
@@ -282,7 +282,7 @@ TEST(SvgFigure, ThreeCriteriaOverlayInDistinctColours) {
   expect_well_formed(svg);
 }
 
-TEST(SvgFigure, LabelsTellAlikeCurvesApartAndStayWellFormed) {
+TEST(PlotSvgFigure, LabelsTellAlikeCurvesApartAndStayWellFormed) {
   // Two files of one criterion: the legend adds each file name, escaped,
   // with a byte that is not UTF-8 replaced.
   std::vector<Envelope> envelopes = {
@@ -295,7 +295,7 @@ TEST(SvgFigure, LabelsTellAlikeCurvesApartAndStayWellFormed) {
   expect_well_formed(svg);
 }
 
-TEST(SvgFigure, FilesOfDifferentEnvelopesCarryTheirHeadersInTheLegend) {
+TEST(PlotSvgFigure, FilesOfDifferentEnvelopesCarryTheirHeadersInTheLegend) {
   std::vector<std::string> shear = sigxx_envelope_lines();
   shear[3] = " ENVOLVENTE PARA LA TENSION DE CORTANTE TAUxy (SIGxx = SIGyy = 0)";
   shear[8] = "  FIBRA     POSITIVO         NEGATIVO";
