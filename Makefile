@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 
 release:
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target plyrupt
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target plyrupt plyrupt-plot
 
 run: release
 	./$(RELEASE_DIR)/plyrupt
