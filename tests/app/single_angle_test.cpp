@@ -1,0 +1,104 @@
+// Analysis 1 in process: the six results of each criterion against the
+// worked tables, the order in which the report reaches "Answer.txt" and the
+// console, and angles too wide for their field.
+#include "app/single_angle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console_spy.h"
+#include "envelope_check.h"
+#include "expected_text.h"
+#include "line_match.h"
+#include "temp_folder.h"
+
+namespace plyrupt::test {
+namespace {
+
+float radians(float degrees) { return (degrees * kPi) / 180.0f; }
+
+TEST(SingleAngleResults, EveryCriterionAgainstTheWorkedTables) {
+  const struct {
+    int criterion_number;
+    float degrees;
+    double results[6];
+  } kCases[] = {
+      {1, 0.0f, {1500, 1200, 40, 200, 70, 70}},
+      {2, 0.0f, {1500, 1200, 40, 200, 70, 70}},
+      {3, 0.0f, {1500, 1200, 40, 200, 70, 70}},
+      // Maximum stress at 30 degrees beyond the table's SIGxx row, by hand:
+      // SIGyy gives 40 / 0.75 and 70 / 0.4330; TAUxy 70 / 0.5 and 40 / 0.8660.
+      {1, 30.0f, {160.0, 161.66, 53.333, 161.66, 140.00, 46.188}},
+      {2, 30.0f, {113.60, 157.94, 50.652, 138.35, 119.15, 43.819}},
+      {3, 30.0f, {104.57, 213.32, 49.393, 189.13, 157.31, 41.978}},
+      {2, 45.0f, {0, 0, 0, 0, 196.54, 39.956}},
+      {3, 45.0f, {0, 0, 0, 0, 189.94, 39.322}},
+      {3, -30.0f, {0, 0, 0, 0, 41.978, 157.31}},
+      {1, 90.0f, {40.0, 200.0, 1500, 1200, 70, 70}},
+      {3, 90.0f, {40, 200, 1500, 1200, 70, 70}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << "criterion " << c.criterion_number << " at "
+                                      << c.degrees << " degrees");
+    const SingleAngleResults got =
+        single_angle_results(c.criterion_number, radians(c.degrees), kReferenceStrengths);
+    for (std::size_t i = 0; i < 6; ++i) {
+      if (c.results[i] == 0) continue;  // no worked value
+      EXPECT_NEAR(got[i], c.results[i], kFiveDigits * c.results[i]) << "result " << i + 1;
+    }
+  }
+}
+
+// The file's title, criterion and strengths blocks are written before
+// anything reaches the console; the results block reaches the console before
+// the file; the saved message comes once the file is complete.
+TEST(SingleAngleAnalysis, FileAndConsoleInTheirOrder) {
+  InTempFolder here;
+  ConsoleSpy console("Answer.txt");
+  run_single_angle_analysis(console, radians(30.0f), 30.0f, kReferenceStrengths, 2);
+
+  const ResultFields results = {about(113.60), about(157.94), about(50.652),
+                                about(138.35), about(119.15), about(43.819)};
+  EXPECT_TRUE(lines_match(single_angle_console("  30.0", results), console.text()));
+  const std::vector<std::size_t> file_lines_seen = console.file_lines_seen();
+  ASSERT_EQ(file_lines_seen.size(), 16U);
+  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(file_lines_seen[i], 12U) << "console line " << i + 1;
+  for (std::size_t i = 10; i < 16; ++i) EXPECT_EQ(file_lines_seen[i], 22U) << "console line " << i + 1;
+  EXPECT_TRUE(lines_match(answer_file("  30.0", 2, kReferenceFields, results),
+                          read_file("Answer.txt").value_or("")));
+}
+
+// Results are printed as the criterion returns them: F- without a sign.
+// Angles beyond F6.1 are asterisks in both places, while the criteria see
+// the whole angle.
+TEST(SingleAngleAnalysis, AnglesOfAnySize) {
+  const struct {
+    float degrees;
+    const char* f61;
+  } kAngles[] = {{-30.0f, " -30.0"}, {400.0f, " 400.0"}, {10000.0f, "******"},
+                 {-1000.0f, "******"}, {-999.9f, "-999.9"}};
+  for (const auto& a : kAngles) {
+    SCOPED_TRACE(a.f61);
+    InTempFolder here;
+    ConsoleSpy console("Answer.txt");
+    const float theta = radians(a.degrees);
+    run_single_angle_analysis(console, theta, a.degrees, kReferenceStrengths, 3);
+
+    ResultFields results;
+    const StressState kUnit[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int loading = 0; loading < 3; ++loading) {
+      const FailurePair pair =
+          criterion_pair(3, theta, kUnit[loading], kReferenceStrengths, loading + 1);
+      results[2 * static_cast<std::size_t>(loading)] = about(pair.positive, kSixDigits);
+      results[2 * static_cast<std::size_t>(loading) + 1] = about(pair.negative, kSixDigits);
+    }
+    EXPECT_TRUE(lines_match(single_angle_console(a.f61, results), console.text()));
+    EXPECT_TRUE(lines_match(answer_file(a.f61, 3, kReferenceFields, results),
+                            read_file("Answer.txt").value_or("")));
+  }
+}
+
+}  // namespace
+}  // namespace plyrupt::test

@@ -1,0 +1,58 @@
+// What "Envelop.txt" must hold for one envelope type and criterion: the 10
+// header lines word for word, then 361 data lines of 37 characters whose
+// angles run 90.0, 89.5, ..., -90.0, whose second column is F+ and third -F-
+// of the criterion at the row's angle, and which agree with the criteria's
+// worked tables where those give a value.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "criteria/stress.h"
+#include "expected_text.h"
+
+namespace plyrupt::test {
+
+inline constexpr float kPi = 3.1415927f;
+inline constexpr StrengthSet kReferenceStrengths{1500.0f, 1200.0f, 40.0f, 200.0f, 70.0f};
+inline constexpr int kEnvelopeLines = 371;
+inline constexpr int kDataLines = 361;
+
+// A row whose magnitudes a worked table gives (five significant digits).
+struct WorkedRow {
+  int row;  // 1 is 90.0 degrees, 121 is 30.0, 181 is 0.0, 361 is -90.0
+  double positive;
+  double negative;  // the magnitude F-; the file shows it negated
+};
+
+struct EnvelopeExpectation {
+  int envelope_type;
+  int criterion_number;
+  float k;   // also k1
+  float k2;
+  std::string header;  // the header line, word for word
+  std::vector<WorkedRow> worked_rows;
+  StrengthSet strengths = kReferenceStrengths;
+};
+
+// The angle in radians of row `row` (1 to 361): pi/2, less pi/360 once for
+// each row before it, in single precision.
+float envelope_row_angle(int row);
+
+// The angle text of row `row` in F5.1: " 90.0", " 89.5", ..., "-90.0".
+std::string envelope_row_degrees(int row);
+
+// One call of MAXSTR (1), TSAIHLL (2) or TSAIWU (3).
+FailurePair criterion_pair(int criterion_number, float theta, const StressState& stress,
+                           const StrengthSet& strengths, int stress_case);
+
+// The stress state of an envelope type with its ratios.
+StressState envelope_stress(int envelope_type, float k, float k2);
+
+::testing::AssertionResult envelope_file_matches(std::string_view bytes,
+                                                 const EnvelopeExpectation& expected);
+
+}  // namespace plyrupt::test

@@ -1,0 +1,257 @@
+#include "program_run.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "temp_folder.h"
+
+#ifndef PLYRUPT_BINARY
+#error "PLYRUPT_BINARY must name the built plyrupt program"
+#endif
+
+namespace plyrupt::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A closed pipe to a program that has ended is an EPIPE for the test, not a
+// signal that kills it.
+void ignore_sigpipe() {
+  static const bool done = [] {
+    std::signal(SIGPIPE, SIG_IGN);
+    return true;
+  }();
+  (void)done;
+}
+
+struct Child {
+  pid_t pid = -1;
+  int in = -1;
+  int out = -1;
+  int err = -1;
+};
+
+// Starts `argv` in `folder` with its three standard streams on pipes.
+Child spawn(const std::string& folder, const std::vector<std::string>& argv) {
+  ignore_sigpipe();
+  int in[2], out[2], err[2];
+  if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 ||
+      ::pipe2(err, O_CLOEXEC) != 0) {
+    return {};
+  }
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(in[0], 0);
+    ::dup2(out[1], 1);
+    ::dup2(err[1], 2);
+    if (::chdir(folder.c_str()) != 0) ::_exit(126);
+    ::execvp(args[0], args.data());
+    ::_exit(127);
+  }
+  ::close(in[0]);
+  ::close(out[1]);
+  ::close(err[1]);
+  ::fcntl(in[1], F_SETFL, O_NONBLOCK);
+  return {pid, in[1], out[0], err[0]};
+}
+
+int remaining_ms(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// Reads what is there into `into`; false at end of file or on an error.
+bool drain(int fd, std::string& into) {
+  char buffer[4096];
+  const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  if (n > 0) {
+    into.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  }
+  return n < 0 && errno == EINTR;
+}
+
+// Waits for the child until the deadline, then kills it.
+void reap(pid_t pid, Clock::time_point deadline, RunResult& result) {
+  int status = 0;
+  for (;;) {
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (Clock::now() >= deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      result.timed_out = true;
+      break;
+    }
+    ::usleep(5000);
+  }
+  result.exited = WIFEXITED(status);
+  result.status = result.exited ? WEXITSTATUS(status) : -1;
+}
+
+// A copy of the program in a folder every user can reach, for runs under
+// another user id; removed when the test program ends.
+class SharedCopy {
+ public:
+  SharedCopy() {
+    const fs::path source(PLYRUPT_BINARY);
+    path_ = folder_.file("plyrupt");
+    std::error_code error;
+    fs::copy_file(source, path_, fs::copy_options::overwrite_existing, error);
+    ::chmod(folder_.path().c_str(), 0755);
+    ::chmod(path_.c_str(), 0755);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  TempFolder folder_;
+  std::string path_;
+};
+
+const std::string& shared_copy() {
+  static const SharedCopy copy;
+  return copy.path();
+}
+
+std::vector<std::string> command(bool unprivileged) {
+  if (!unprivileged || ::geteuid() != 0) return {PLYRUPT_BINARY};
+  return {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", shared_copy()};
+}
+
+}  // namespace
+
+RunResult run_plyrupt_program(const RunOptions& options) {
+  RunResult result;
+  const Clock::time_point deadline = Clock::now() + options.deadline;
+  Child child = spawn(options.folder, command(options.unprivileged));
+  if (child.pid < 0) {
+    result.err = "the program could not be started";
+    return result;
+  }
+
+  std::size_t written = 0;
+  if (options.input.empty()) {
+    ::close(child.in);
+    child.in = -1;
+  }
+  bool out_open = true;
+  bool err_open = true;
+  while ((out_open || err_open) && Clock::now() < deadline) {
+    pollfd fds[3] = {{child.out, POLLIN, 0}, {child.err, POLLIN, 0}, {child.in, POLLOUT, 0}};
+    const nfds_t count = child.in >= 0 ? 3 : 2;
+    if (!out_open) fds[0].fd = -1;
+    if (!err_open) fds[1].fd = -1;
+    if (::poll(fds, count, remaining_ms(deadline)) < 0 && errno != EINTR) break;
+    if (out_open && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+      out_open = drain(child.out, result.out);
+    }
+    if (err_open && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+      err_open = drain(child.err, result.err);
+    }
+    if (child.in >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+      const ssize_t n = ::write(child.in, options.input.data() + written,
+                                options.input.size() - written);
+      if (n > 0) written += static_cast<std::size_t>(n);
+      if ((n < 0 && errno != EAGAIN && errno != EINTR) || written == options.input.size()) {
+        ::close(child.in);
+        child.in = -1;
+      }
+    }
+  }
+  if (child.in >= 0) ::close(child.in);
+  ::close(child.out);
+  ::close(child.err);
+  reap(child.pid, deadline, result);
+  return result;
+}
+
+bool unprivileged_runs_possible(std::string& why_not) {
+  if (::geteuid() != 0) return true;
+  static const std::string reason = [] {
+    TempFolder folder;
+    ::chmod(folder.path().c_str(), 0777);
+    const RunResult probe = run_plyrupt_program({folder.path(), "", true, kRunDeadline});
+    if (probe.exited && probe.status == 1 &&
+        probe.err.find("end-of-file during read") != std::string::npos) {
+      return std::string();
+    }
+    return "setpriv --reuid=65534 --regid=65534 --clear-groups cannot run plyrupt here (" +
+           (probe.exited ? "exit status " + std::to_string(probe.status) : "no exit") +
+           ", standard error: \"" + probe.err + "\")";
+  }();
+  why_not = reason;
+  return reason.empty();
+}
+
+InteractiveRun::InteractiveRun(const std::string& folder) {
+  const Child child = spawn(folder, {PLYRUPT_BINARY});
+  pid_ = child.pid;
+  in_ = child.in;
+  out_ = child.out;
+  err_ = child.err;
+  if (in_ >= 0) ::fcntl(in_, F_SETFL, 0);  // answers are short: plain blocking writes
+}
+
+InteractiveRun::~InteractiveRun() {
+  if (in_ >= 0) ::close(in_);
+  if (out_ >= 0) ::close(out_);
+  if (err_ >= 0) ::close(err_);
+  if (pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+}
+
+void InteractiveRun::pump(int timeout_ms) {
+  pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+  if (::poll(fds, 2, timeout_ms) <= 0) return;
+  if (out_ >= 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) &&
+      !drain(out_, result_.out)) {
+    ::close(out_);
+    out_ = -1;
+  }
+  if (err_ >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) &&
+      !drain(err_, result_.err)) {
+    ::close(err_);
+    err_ = -1;
+  }
+}
+
+const std::string& InteractiveRun::output_after(std::size_t size, std::chrono::milliseconds wait) {
+  const Clock::time_point deadline = Clock::now() + wait;
+  while (result_.out.size() < size && out_ >= 0 && Clock::now() < deadline) {
+    pump(remaining_ms(deadline));
+  }
+  return result_.out;
+}
+
+void InteractiveRun::type(const std::string& line) {
+  const std::string bytes = line + "\n";
+  if (in_ >= 0) (void)::write(in_, bytes.data(), bytes.size());
+}
+
+RunResult InteractiveRun::finish(std::chrono::milliseconds wait) {
+  const Clock::time_point deadline = Clock::now() + wait;
+  if (in_ >= 0) ::close(in_);
+  in_ = -1;
+  while ((out_ >= 0 || err_ >= 0) && Clock::now() < deadline) pump(remaining_ms(deadline));
+  reap(pid_, deadline, result_);
+  pid_ = -1;
+  return result_;
+}
+
+}  // namespace plyrupt::test
