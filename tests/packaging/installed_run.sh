@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs the staged programs as a user would, from a folder of their own with
+# nothing of the build tree around: the envelope analysis with typed
+# strengths, then plyrupt-plot on the envelope file it wrote.
+#   installed_run.sh <stage dir> <work dir> <static C++ runtime: ON/OFF>
+set -euo pipefail
+stage=$1 work=$2 static_runtime=$3
+. "$(dirname "$0")/file_list.sh"
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+# Strengths typed (1500 1200, 40 200, 70) and confirmed; analysis 2,
+# envelope type 5 with k1 = 0.5 and k2 = -0.25, Tsai-Wu; Enter at the pause.
+printf 'N\n1500 1200\n40 200\n70\nS\n2\n5\n0.5\n-0.25\n3\n\n' |
+  env -i PATH=/usr/bin:/bin "$stage/bin/plyrupt" > console.txt 2> errors.txt ||
+  fail "plyrupt ended with status $?: $(cat errors.txt)"
+[ ! -s errors.txt ] || fail "plyrupt wrote to standard error: $(cat errors.txt)"
+
+# 371 lines, each ending in CR LF; the title, then the header of type 5
+# with both ratios as F6.3 fields; the first and last rows at +90 and -90.
+[ "$(wc -l < Envelop.txt)" -eq 371 ] || fail "Envelop.txt has $(wc -l < Envelop.txt) lines, not 371"
+[ "$(grep -c $'\r$' Envelop.txt)" -eq 371 ] || fail "Envelop.txt has lines without CR LF"
+[ "$(sed -n 1p Envelop.txt)" = $'            ***  PROGRAM PLYRUPT  ***\r' ] || fail "title line"
+[ "$(sed -n 4p Envelop.txt)" = $' ENVOLVENTE PARA SIGyy =  0.500SIGxx, TAUxy = -0.250SIGxx\r' ] ||
+  fail "header line of envelope type 5"
+[ "$(sed -n 11p Envelop.txt | cut -c1-6)" = "  90.0" ] || fail "first row is not at +90.0 degrees"
+[ "$(sed -n 371p Envelop.txt | cut -c1-6)" = " -90.0" ] || fail "last row is not at -90.0 degrees"
+[ "$(wc -c < maxstrs.txt)" -eq 77 ] || fail "maxstrs.txt is not one 75-character record with CR LF"
+
+env -i PATH=/usr/bin:/bin "$stage/bin/plyrupt-plot" -o envelope.svg Envelop.txt ||
+  fail "plyrupt-plot ended with status $?"
+grep -q '<svg' envelope.svg || fail "envelope.svg holds no SVG document"
+
+# Linked with its own copy of the C++ runtime, plyrupt needs no libstdc++
+# at run time (the start-up cost of the shared one is most of a run).
+if [ "$static_runtime" = ON ]; then
+  if readelf -d "$stage/bin/plyrupt" | grep -E 'NEEDED.*(libstdc\+\+|libgcc_s)'; then
+    fail "plyrupt needs the shared C++ runtime"
+  fi
+fi
+echo "installed plyrupt and plyrupt-plot ran end to end"
