@@ -75,6 +75,17 @@ TEST(FileFailure, AResultFileOnAFullDeviceEndsTheRun) {
   }
 }
 
+// A console that cannot take a line is a failure too, never a quiet run.
+TEST(ConsoleFailure, StandardOutputOnAFullDeviceEndsTheRun) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "this system has no /dev/full";
+  TempFolder folder;
+  RunOptions options{folder.path(), reference_strengths_typed().typed_text()};
+  options.output_file = "/dev/full";
+  const RunResult run = run_plyrupt_program(options);
+  expect_fatal(run, {"standard output", std::strerror(ENOSPC)});
+  EXPECT_FALSE(fs::exists(folder.file("maxstrs.txt")));
+}
+
 // Read-only files and folders stop only an unprivileged user.
 class UnprivilegedFailure : public ::testing::Test {
  protected:

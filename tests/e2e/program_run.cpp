@@ -41,8 +41,10 @@ struct Child {
   int err = -1;
 };
 
-// Starts `argv` in `folder` with its three standard streams on pipes.
-Child spawn(const std::string& folder, const std::vector<std::string>& argv) {
+// Starts `argv` in `folder` with its three standard streams on pipes, or
+// standard output on `output_file` when one is named.
+Child spawn(const std::string& folder, const std::vector<std::string>& argv,
+            const std::string& output_file = "") {
   ignore_sigpipe();
   int in[2], out[2], err[2];
   if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 ||
@@ -58,6 +60,10 @@ Child spawn(const std::string& folder, const std::vector<std::string>& argv) {
     ::dup2(in[0], 0);
     ::dup2(out[1], 1);
     ::dup2(err[1], 2);
+    if (!output_file.empty()) {
+      const int fd = ::open(output_file.c_str(), O_WRONLY);
+      if (fd < 0 || ::dup2(fd, 1) < 0) ::_exit(125);
+    }
     if (::chdir(folder.c_str()) != 0) ::_exit(126);
     ::execvp(args[0], args.data());
     ::_exit(127);
@@ -137,7 +143,7 @@ std::vector<std::string> command(bool unprivileged) {
 RunResult run_plyrupt_program(const RunOptions& options) {
   RunResult result;
   const Clock::time_point deadline = Clock::now() + options.deadline;
-  Child child = spawn(options.folder, command(options.unprivileged));
+  Child child = spawn(options.folder, command(options.unprivileged), options.output_file);
   if (child.pid < 0) {
     result.err = "the program could not be started";
     return result;
@@ -148,7 +154,7 @@ RunResult run_plyrupt_program(const RunOptions& options) {
     ::close(child.in);
     child.in = -1;
   }
-  bool out_open = true;
+  bool out_open = options.output_file.empty();
   bool err_open = true;
   while ((out_open || err_open) && Clock::now() < deadline) {
     pollfd fds[3] = {{child.out, POLLIN, 0}, {child.err, POLLIN, 0}, {child.in, POLLOUT, 0}};

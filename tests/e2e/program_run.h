@@ -22,10 +22,11 @@ struct RunResult {
 };
 
 struct RunOptions {
-  std::string folder;            // the current folder of the run
-  std::string input;             // all of standard input; then it is closed
+  std::string folder{};          // the current folder of the run
+  std::string input{};           // all of standard input; then it is closed
   bool unprivileged = false;     // run as user and group 65534 (see below)
   std::chrono::milliseconds deadline = kRunDeadline;
+  std::string output_file{};     // standard output goes there instead of a pipe
 };
 
 RunResult run_plyrupt_program(const RunOptions& options);
