@@ -49,11 +49,15 @@ TEST_P(EveryEnvelope, FileAndSavedMessage) {
   InTempFolder here;
   ConsoleSpy console("Envelop.txt");
   float theta = 0.0f;
-  run_envelope_analysis(console, kPi, theta, 0.5f, -0.25f, kReferenceStrengths,
-                        p.criterion_number, p.envelope_type);
+  run_envelope_analysis(console, kPi, theta, 0.5f, -0.25f, kReferenceStrengths, p.criterion_number,
+                        p.envelope_type);
 
-  EnvelopeExpectation expected{p.envelope_type, p.criterion_number, 0.5f, -0.25f,
-                               envelope_header(p.envelope_type, " 0.500", "-0.250"), {}};
+  EnvelopeExpectation expected{p.envelope_type,
+                               p.criterion_number,
+                               0.5f,
+                               -0.25f,
+                               envelope_header(p.envelope_type, " 0.500", "-0.250"),
+                               {}};
   EXPECT_TRUE(envelope_file_matches(read_file("Envelop.txt").value_or(""), expected));
   EXPECT_TRUE(lines_match(envelope_saved(), console.text()));
   for (std::size_t seen : console.file_lines_seen()) EXPECT_EQ(seen, 371U);
@@ -69,8 +73,8 @@ std::vector<TypeAndCriterion> every_type_and_criterion() {
 
 INSTANTIATE_TEST_SUITE_P(Types1To5, EveryEnvelope, ::testing::ValuesIn(every_type_and_criterion()),
                          [](const auto& info) {
-                           return "Type" + std::to_string(info.param.envelope_type) +
-                                  "Criterion" + std::to_string(info.param.criterion_number);
+                           return "Type" + std::to_string(info.param.envelope_type) + "Criterion" +
+                                  std::to_string(info.param.criterion_number);
                          });
 
 // Ratios too wide for F6.3 are asterisks in the header; the table still uses
@@ -96,8 +100,7 @@ TEST(EnvelopeHeader, RatiosAsTheyFitOrNot) {
     InTempFolder here;
     ConsoleSpy console("Envelop.txt");
     float theta = 0.0f;
-    run_envelope_analysis(console, kPi, theta, c.k, c.k2, kReferenceStrengths, 2,
-                          c.envelope_type);
+    run_envelope_analysis(console, kPi, theta, c.k, c.k2, kReferenceStrengths, 2, c.envelope_type);
     EnvelopeExpectation expected{c.envelope_type, 2, c.k, c.k2, c.header, {}};
     EXPECT_TRUE(envelope_file_matches(read_file("Envelop.txt").value_or(""), expected));
   }

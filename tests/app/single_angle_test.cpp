@@ -40,8 +40,8 @@ TEST(SingleAngleResults, EveryCriterionAgainstTheWorkedTables) {
       {3, 90.0f, {40, 200, 1500, 1200, 70, 70}},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(::testing::Message() << "criterion " << c.criterion_number << " at "
-                                      << c.degrees << " degrees");
+    SCOPED_TRACE(::testing::Message()
+                 << "criterion " << c.criterion_number << " at " << c.degrees << " degrees");
     const SingleAngleResults got =
         single_angle_results(c.criterion_number, radians(c.degrees), kReferenceStrengths);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -64,8 +64,10 @@ TEST(SingleAngleAnalysis, FileAndConsoleInTheirOrder) {
   EXPECT_TRUE(lines_match(single_angle_console("  30.0", results), console.text()));
   const std::vector<std::size_t> file_lines_seen = console.file_lines_seen();
   ASSERT_EQ(file_lines_seen.size(), 16U);
-  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(file_lines_seen[i], 12U) << "console line " << i + 1;
-  for (std::size_t i = 10; i < 16; ++i) EXPECT_EQ(file_lines_seen[i], 22U) << "console line " << i + 1;
+  for (std::size_t i = 0; i < 10; ++i)
+    EXPECT_EQ(file_lines_seen[i], 12U) << "console line " << i + 1;
+  for (std::size_t i = 10; i < 16; ++i)
+    EXPECT_EQ(file_lines_seen[i], 22U) << "console line " << i + 1;
   EXPECT_TRUE(lines_match(answer_file("  30.0", 2, kReferenceFields, results),
                           read_file("Answer.txt").value_or("")));
 }
@@ -77,8 +79,11 @@ TEST(SingleAngleAnalysis, AnglesOfAnySize) {
   const struct {
     float degrees;
     const char* f61;
-  } kAngles[] = {{-30.0f, " -30.0"}, {400.0f, " 400.0"}, {10000.0f, "******"},
-                 {-1000.0f, "******"}, {-999.9f, "-999.9"}};
+  } kAngles[] = {{-30.0f, " -30.0"},
+                 {400.0f, " 400.0"},
+                 {10000.0f, "******"},
+                 {-1000.0f, "******"},
+                 {-999.9f, "-999.9"}};
   for (const auto& a : kAngles) {
     SCOPED_TRACE(a.f61);
     InTempFolder here;

@@ -56,8 +56,7 @@ Script single_angle_choice(const std::string& typed_angle, const std::string& ec
          shows(angle_echo(echo_f61)) + ask(confirmation(), "S");
 }
 
-Script envelope_choice(int envelope_type, const std::string& typed_k,
-                       const std::string& typed_k2) {
+Script envelope_choice(int envelope_type, const std::string& typed_k, const std::string& typed_k2) {
   Script script = ask(analysis_menu(), "2") + ask(envelope_menu(), std::to_string(envelope_type));
   if (envelope_type == 4) script = script + ask(k_prompt(), typed_k);
   if (envelope_type == 5) script = script + ask(k1_prompt(), typed_k) + ask(k2_prompt(), typed_k2);

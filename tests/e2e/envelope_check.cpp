@@ -97,9 +97,8 @@ StressState envelope_stress(int envelope_type, float k, float k2) {
     if (!(positive > 0.0) || !(negated < 0.0)) {
       return failure() << "second column must be positive and third negative";
     }
-    const FailurePair pair =
-        criterion_pair(e.criterion_number, envelope_row_angle(row), stress, e.strengths,
-                       e.envelope_type);
+    const FailurePair pair = criterion_pair(e.criterion_number, envelope_row_angle(row), stress,
+                                            e.strengths, e.envelope_type);
     if (!close_to(positive, pair.positive, kSixDigits) ||
         !close_to(negated, -static_cast<double>(pair.negative), kSixDigits)) {
       return failure() << "the criterion at this angle gives " << pair.positive << " and "

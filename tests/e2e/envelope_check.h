@@ -31,7 +31,7 @@ struct WorkedRow {
 struct EnvelopeExpectation {
   int envelope_type;
   int criterion_number;
-  float k;   // also k1
+  float k;  // also k1
   float k2;
   std::string header;  // the header line, word for word
   std::vector<WorkedRow> worked_rows;

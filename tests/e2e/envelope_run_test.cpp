@@ -31,17 +31,29 @@ const EnvelopeRunCase kCases[] = {
     {"UniaxialSigxxMaximumStress",
      "",
      "",
-     {1, 1, 0.0f, 0.0f, envelope_header(1),
+     {1,
+      1,
+      0.0f,
+      0.0f,
+      envelope_header(1),
       {{1, 40.0, 200.0}, {121, 160.0, 161.66}, {181, 1500.0, 1200.0}}}},
     {"UniaxialSigyyTsaiHill",
      "",
      "",
-     {2, 2, 0.0f, 0.0f, envelope_header(2),
+     {2,
+      2,
+      0.0f,
+      0.0f,
+      envelope_header(2),
       {{1, 1500.0, 1200.0}, {121, 50.652, 138.35}, {181, 40.0, 200.0}}}},
     {"ShearTsaiWu",
      "",
      "",
-     {3, 3, 0.0f, 0.0f, envelope_header(3),
+     {3,
+      3,
+      0.0f,
+      0.0f,
+      envelope_header(3),
       {{91, 189.94, 39.322}, {121, 157.31, 41.978}, {181, 70.0, 70.0}, {241, 41.978, 157.31}}}},
     {"BiaxialMaximumStress",
      "0.5",
@@ -66,11 +78,10 @@ class EnvelopeRun : public ::testing::TestWithParam<EnvelopeRunCase> {};
 TEST_P(EnvelopeRun, ConsoleAndEnvelopeFile) {
   const EnvelopeRunCase& c = GetParam();
   TempFolder folder;
-  const Script session =
-      reference_strengths_typed() +
-      envelope_choice(c.expected.envelope_type, c.typed_k, c.typed_k2) +
-      criterion_choice(c.expected.criterion_number) + shows(envelope_saved()) +
-      ask(closing_pause(), "");
+  const Script session = reference_strengths_typed() +
+                         envelope_choice(c.expected.envelope_type, c.typed_k, c.typed_k2) +
+                         criterion_choice(c.expected.criterion_number) + shows(envelope_saved()) +
+                         ask(closing_pause(), "");
 
   const RunResult run = run_plyrupt_program({folder.path(), session.typed_text()});
 

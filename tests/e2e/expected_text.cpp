@@ -25,6 +25,8 @@ std::string about(double value, double tolerance) {
   return text;
 }
 
+// One line of a block per source line, as the tables list them.
+// clang-format off
 Lines banner() {
   return {"            ***  PROGRAMA PLYRUPT  ***",
           "            EQUIPO DE DESARROLLO DE PLYRUPT",
@@ -348,5 +350,7 @@ Lines envelope_saved() {
           "",
           ""};
 }
+
+// clang-format on
 
 }  // namespace plyrupt::test

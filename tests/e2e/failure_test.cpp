@@ -144,12 +144,12 @@ TEST_F(UnprivilegedFailure, AResultFileInAReadOnlyFolderCannotBeCreated) {
 // question the error block and the question come once more, then the run
 // ends. Nothing unconfirmed is saved.
 TEST(EndOfInput, EndsTheRunWithStatusOne) {
-  const Script typed_in = ask(source_question(), "N") +
-                          keyboard_strengths("1500 1200", "40 200", "70");
+  const Script typed_in =
+      ask(source_question(), "N") + keyboard_strengths("1500 1200", "40 200", "70");
   const struct {
     const char* where;
-    Script dialogue;     // everything typed
-    Lines after;         // what follows on the console when input has ended
+    Script dialogue;             // everything typed
+    Lines after;                 // what follows on the console when input has ended
     const char* strengths_file;  // what "maxstrs.txt" holds after, or null
   } kCases[] = {
       {"the file question", Script{}, source_question(), nullptr},
@@ -159,8 +159,8 @@ TEST(EndOfInput, EndsTheRunWithStatusOne) {
        missing_file() + sig11_prompt() + entry_error() + sig11_prompt(), ""},
       {"the strengths confirmation", typed_in, strengths_display(kReferenceFields) + confirmation(),
        nullptr},
-      {"the analysis menu", reference_strengths_typed(), analysis_menu() + analysis_error() +
-       analysis_menu(), "saved"},
+      {"the analysis menu", reference_strengths_typed(),
+       analysis_menu() + analysis_error() + analysis_menu(), "saved"},
       {"the angle prompt", reference_strengths_typed() + ask(analysis_menu(), "1"),
        angle_prompt() + angle_error() + angle_prompt(), "saved"},
       {"the angle confirmation",

@@ -43,8 +43,7 @@ bool e12_6_value(std::string_view field, double& value) {
              << "the last line " << shown(bytes.substr(start)) << " has no line end";
     }
     if (lf == start || bytes[lf - 1] != '\r') {
-      return ::testing::AssertionFailure()
-             << "line " << lines.size() + 1 << " ends with LF alone";
+      return ::testing::AssertionFailure() << "line " << lines.size() + 1 << " ends with LF alone";
     }
     const std::string_view line = bytes.substr(start, lf - 1 - start);
     if (line.find('\r') != std::string_view::npos) {
@@ -113,7 +112,8 @@ bool e12_6_value(std::string_view field, double& value) {
     auto failure = ::testing::AssertionFailure()
                    << expected.size() << " lines expected, " << actual.size() << " written";
     if (actual.size() > common) failure << "; the first extra line is " << shown(actual[common]);
-    if (expected.size() > common) failure << "; the first missing line is " << shown(expected[common]);
+    if (expected.size() > common)
+      failure << "; the first missing line is " << shown(expected[common]);
     return failure;
   }
   return ::testing::AssertionSuccess();

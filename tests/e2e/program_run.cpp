@@ -47,8 +47,7 @@ Child spawn(const std::string& folder, const std::vector<std::string>& argv,
             const std::string& output_file = "") {
   ignore_sigpipe();
   int in[2], out[2], err[2];
-  if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 ||
-      ::pipe2(err, O_CLOEXEC) != 0) {
+  if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
     return {};
   }
   std::vector<char*> args;
@@ -169,8 +168,8 @@ RunResult run_plyrupt_program(const RunOptions& options) {
       err_open = drain(child.err, result.err);
     }
     if (child.in >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-      const ssize_t n = ::write(child.in, options.input.data() + written,
-                                options.input.size() - written);
+      const ssize_t n =
+          ::write(child.in, options.input.data() + written, options.input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
       if ((n < 0 && errno != EAGAIN && errno != EINTR) || written == options.input.size()) {
         ::close(child.in);
@@ -225,13 +224,11 @@ InteractiveRun::~InteractiveRun() {
 void InteractiveRun::pump(int timeout_ms) {
   pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
   if (::poll(fds, 2, timeout_ms) <= 0) return;
-  if (out_ >= 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) &&
-      !drain(out_, result_.out)) {
+  if (out_ >= 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) && !drain(out_, result_.out)) {
     ::close(out_);
     out_ = -1;
   }
-  if (err_ >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) &&
-      !drain(err_, result_.err)) {
+  if (err_ >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) && !drain(err_, result_.err)) {
     ::close(err_);
     err_ = -1;
   }

@@ -14,7 +14,7 @@ namespace plyrupt::test {
 inline constexpr std::chrono::seconds kRunDeadline{30};
 
 struct RunResult {
-  int status = -1;         // the exit status, when the program exited
+  int status = -1;  // the exit status, when the program exited
   bool exited = false;
   bool timed_out = false;  // killed at the deadline
   std::string out;         // standard output
@@ -22,11 +22,11 @@ struct RunResult {
 };
 
 struct RunOptions {
-  std::string folder{};          // the current folder of the run
-  std::string input{};           // all of standard input; then it is closed
-  bool unprivileged = false;     // run as user and group 65534 (see below)
+  std::string folder{};       // the current folder of the run
+  std::string input{};        // all of standard input; then it is closed
+  bool unprivileged = false;  // run as user and group 65534 (see below)
   std::chrono::milliseconds deadline = kRunDeadline;
-  std::string output_file{};     // standard output goes there instead of a pipe
+  std::string output_file{};  // standard output goes there instead of a pipe
 };
 
 RunResult run_plyrupt_program(const RunOptions& options);

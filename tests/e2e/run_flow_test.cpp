@@ -109,8 +109,8 @@ TEST(RunFlow, StrengthsFromTheFileAreShownConfirmedAndRewritten) {
 // Whatever reaches the closing pause (an empty line, text, several lines,
 // or the end of input) ends the run with status 0 and nothing more written.
 TEST(RunFlow, TheClosingPauseEndsTheRunWhateverComes) {
-  const Script dialogue = reference_strengths_typed() + single_angle_choice("0", "   0.0") +
-                          criterion_choice(1);
+  const Script dialogue =
+      reference_strengths_typed() + single_angle_choice("0", "   0.0") + criterion_choice(1);
   const Lines console = banner() + dialogue.shown() +
                         single_angle_console("   0.0", kStrengthsAtZero) + closing_pause();
   const struct {

@@ -64,8 +64,8 @@ TEST_P(SingleAngleRun, ConsoleAnswerFileAndStrengthFile) {
   const Script dialogue = reference_strengths_typed() +
                           single_angle_choice(c.typed_angle, c.degrees_f61) +
                           criterion_choice(c.criterion_number);
-  const Script session = dialogue + shows(single_angle_console(c.degrees_f61, c.results)) +
-                         ask(closing_pause(), "");
+  const Script session =
+      dialogue + shows(single_angle_console(c.degrees_f61, c.results)) + ask(closing_pause(), "");
 
   const RunResult run = run_plyrupt_program({folder.path(), session.typed_text()});
 

@@ -46,16 +46,16 @@ TEST(DialogueEdges, AnswersValuesAndAngles) {
            single_angle_choice("30", "  30.0") + criterion_2(),
        kAt30},
       {"lone slashes after a refused confirmation keep the values", std::nullopt,
-       ask(source_question(), "N") + typed_reference() +
-           confirm_strengths(kReferenceFields, "N") + keyboard_strengths("/", "/", "/") +
-           confirm_strengths(kReferenceFields) + single_angle_choice("30", "  30.0") +
-           criterion_2(),
+       ask(source_question(), "N") + typed_reference() + confirm_strengths(kReferenceFields, "N") +
+           keyboard_strengths("/", "/", "/") + confirm_strengths(kReferenceFields) +
+           single_angle_choice("30", "  30.0") + criterion_2(),
        kAt30},
-      {"a leading comma keeps SIG11(+) and sets SIG11(-)", std::nullopt,
-       ask(source_question(), "N") + typed_reference() +
-           confirm_strengths(kReferenceFields, "N") + keyboard_strengths(",900", "2*150", "70") +
-           confirm_strengths({"0.150000E+04", "0.900000E+03", "0.150000E+03", "0.150000E+03",
-                              "0.700000E+02"}) +
+      {"a leading comma keeps SIG11(+) and sets SIG11(-)",
+       std::nullopt,
+       ask(source_question(), "N") + typed_reference() + confirm_strengths(kReferenceFields, "N") +
+           keyboard_strengths(",900", "2*150", "70") +
+           confirm_strengths(
+               {"0.150000E+04", "0.900000E+03", "0.150000E+03", "0.150000E+03", "0.700000E+02"}) +
            single_angle_choice("30", "  30.0") + criterion_2(),
        {.analysis_type = 1,
         .criterion_number = 2,
@@ -67,31 +67,43 @@ TEST(DialogueEdges, AnswersValuesAndAngles) {
        reference_strengths_typed() + ask(analysis_menu(), "1.5") + ask(angle_prompt(), "30") +
            shows(angle_echo("  30.0")) + ask(confirmation(), "S") + criterion_2(),
        kAt30},
-      {"-30 is echoed right-aligned and accepted", std::nullopt, angle_case("-30", " -30.0"),
+      {"-30 is echoed right-aligned and accepted",
+       std::nullopt,
+       angle_case("-30", " -30.0"),
        {.analysis_type = 1, .criterion_number = 2, .degrees = -30.0f}},
-      {"400 is accepted", std::nullopt, angle_case("400", " 400.0"),
+      {"400 is accepted",
+       std::nullopt,
+       angle_case("400", " 400.0"),
        {.analysis_type = 1, .criterion_number = 2, .degrees = 400.0f}},
-      {"10000 overflows the echo and is accepted", std::nullopt, angle_case("10000", "******"),
+      {"10000 overflows the echo and is accepted",
+       std::nullopt,
+       angle_case("10000", "******"),
        {.analysis_type = 1, .criterion_number = 2, .degrees = 10000.0f}},
-      {"-1000 overflows the echo and is accepted", std::nullopt, angle_case("-1000", "******"),
+      {"-1000 overflows the echo and is accepted",
+       std::nullopt,
+       angle_case("-1000", "******"),
        {.analysis_type = 1, .criterion_number = 2, .degrees = -1000.0f}},
-      {"4.5E1 is 45 degrees", std::nullopt, angle_case("4.5E1", "  45.0"),
+      {"4.5E1 is 45 degrees",
+       std::nullopt,
+       angle_case("4.5E1", "  45.0"),
        {.analysis_type = 1, .criterion_number = 2, .degrees = 45.0f}},
       {"a decimal comma at the criterion menu gives its integer part", std::nullopt,
        reference_strengths_typed() + single_angle_choice("30", "  30.0") +
            ask(criterion_menu(), "2,5"),
        kAt30},
-      {"envelope type 4 reads k only", std::nullopt,
+      {"envelope type 4 reads k only",
+       std::nullopt,
        reference_strengths_typed() + envelope_choice(4, "-1.25") + criterion_choice(1),
        {.analysis_type = 2, .criterion_number = 1, .envelope_type = 4, .k = -1.25f}},
-      {"envelope types 1 to 3 read no ratio", std::nullopt,
+      {"envelope types 1 to 3 read no ratio",
+       std::nullopt,
        reference_strengths_typed() + envelope_choice(3) + criterion_choice(2),
        {.analysis_type = 2, .criterion_number = 2, .envelope_type = 3}},
       {"strengths of zero and below from the file are shown and saved as read",
        "0 -40 40 200 70\r\n",
        ask(source_question(), "S") +
-           confirm_strengths({"0.000000E+00", "-.400000E+02", "0.400000E+02", "0.200000E+03",
-                              "0.700000E+02"}) +
+           confirm_strengths(
+               {"0.000000E+00", "-.400000E+02", "0.400000E+02", "0.200000E+03", "0.700000E+02"}) +
            single_angle_choice("30", "  30.0") + criterion_2(),
        {.analysis_type = 1,
         .criterion_number = 2,

@@ -30,9 +30,9 @@ TEST(DialogueEvents, EachEventWritesItsBlockAndAsksTheNextQuestion) {
            typed_reference() + confirmed_then_at_30(),
        kAt30},
       {"unrecognised answer after the strengths display: no display again", std::nullopt,
-       ask(source_question(), "N") + typed_reference() + shows(strengths_display(kReferenceFields)) +
-           ask(confirmation(), "?") + shows(answer_error()) + ask(confirmation(), "S") +
-           analysis_at_30(),
+       ask(source_question(), "N") + typed_reference() +
+           shows(strengths_display(kReferenceFields)) + ask(confirmation(), "?") +
+           shows(answer_error()) + ask(confirmation(), "S") + analysis_at_30(),
        kAt30},
       {"unrecognised answer after the angle echo: the echo again", std::nullopt,
        strengths_done() + ask(analysis_menu(), "1") + ask(angle_prompt(), "30") +
@@ -96,19 +96,22 @@ TEST(DialogueEvents, EachEventWritesItsBlockAndAsksTheNextQuestion) {
            shows(angle_echo("  45.0")) + ask(confirmation(), "n") + ask(angle_prompt(), "30") +
            shows(angle_echo("  30.0")) + ask(confirmation(), "s") + criterion_choice(2),
        kAt30},
-      {"envelope type 6, 0 or unreadable: envelope error, envelope menu", std::nullopt,
+      {"envelope type 6, 0 or unreadable: envelope error, envelope menu",
+       std::nullopt,
        strengths_done() + ask(analysis_menu(), "2") + ask(envelope_menu(), "6") +
            shows(envelope_error()) + ask(envelope_menu(), "0") + shows(envelope_error()) +
            ask(envelope_menu(), "x") + shows(envelope_error()) + ask(envelope_menu(), "1") +
            criterion_choice(1),
        {.analysis_type = 2, .criterion_number = 1, .envelope_type = 1}},
-      {"k or k1 unreadable: ratio error, envelope menu", std::nullopt,
+      {"k or k1 unreadable: ratio error, envelope menu",
+       std::nullopt,
        strengths_done() + ask(analysis_menu(), "2") + ask(envelope_menu(), "4") +
            ask(k_prompt(), "abc") + shows(ratio_error()) + ask(envelope_menu(), "5") +
            ask(k1_prompt(), "k1") + shows(ratio_error()) + ask(envelope_menu(), "4") +
            ask(k_prompt(), "0.5") + criterion_choice(3),
        {.analysis_type = 2, .criterion_number = 3, .envelope_type = 4, .k = 0.5f}},
-      {"k2 unreadable: shear-ratio error, envelope menu, k1 and k2 again", std::nullopt,
+      {"k2 unreadable: shear-ratio error, envelope menu, k1 and k2 again",
+       std::nullopt,
        strengths_done() + ask(analysis_menu(), "2") + ask(envelope_menu(), "5") +
            ask(k1_prompt(), "0.5") + ask(k2_prompt(), "abc") + shows(shear_ratio_error()) +
            ask(envelope_menu(), "5") + ask(k1_prompt(), "-0.5") + ask(k2_prompt(), "0.25") +
