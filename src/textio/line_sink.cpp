@@ -10,10 +10,11 @@
 namespace plyrupt {
 
 void ConsoleOutput::put_line(std::string_view line) {
-  std::string record(line);
-  record += "\r\n";
+  // The stream holds the line and its CR LF until the flush hands both over
+  // at once.
   errno = 0;
-  out_.write(record.data(), static_cast<std::streamsize>(record.size()));
+  out_.write(line.data(), static_cast<std::streamsize>(line.size()));
+  out_.write("\r\n", 2);
   out_.flush();
   if (!out_) {
     const int error = errno;

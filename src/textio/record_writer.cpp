@@ -6,10 +6,18 @@
 #include "textio/fields.h"
 
 namespace plyrupt {
+namespace {
+
+// Room for any line of the program's layouts, so a line is built without
+// growing its buffer.
+constexpr std::size_t kLineRoom = 128;
+
+}  // namespace
 
 void write_record(LineSink& destination, Layout layout, std::initializer_list<float> values) {
   const float* next_value = values.begin();
   std::string line;
+  line.reserve(kLineRoom);
   for (const LayoutItem& item : layout) {
     switch (item.kind) {
       case ItemKind::kText:

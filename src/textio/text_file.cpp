@@ -120,10 +120,10 @@ void replace_content(TextFile& file, std::string_view bytes) {
 }
 
 void FileOutput::put_line(std::string_view line) {
-  std::string record(line);
-  record += "\r\n";
+  record_.assign(line);
+  record_ += "\r\n";
   int error = 0;
-  write_all(file_.fd(), record, error);
+  write_all(file_.fd(), record_, error);
   if (error != 0) fail(file_.name(), error);
 }
 

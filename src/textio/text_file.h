@@ -59,6 +59,7 @@ class FileOutput final : public LineSink {
 
  private:
   TextFile& file_;
+  std::string record_;  // the line and its CR LF, one write; kept for the next line
 };
 
 }  // namespace plyrupt
