@@ -7,7 +7,7 @@ SANITIZE_DIR := build/sanitize
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test release test-sanitize fuzz clean
+.PHONY: run test release test-sanitize fuzz package clean
 
 release:
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF
@@ -42,6 +42,14 @@ fuzz:
 	    -rss_limit_mb=2048 -artifact_prefix=$(abspath $(FUZZ_DIR))/crash-$$target- \
 	    $(abspath $(FUZZ_DIR))/corpus-$$target $(abspath fuzz/corpus/$$target) || exit 1; \
 	done
+
+# The Debian package of the Release build (cpack -G DEB), left in
+# build/release as plyrupt_<version>_<arch>.deb.
+package:
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF \
+	  -DPLYRUPT_BUILD_BENCH=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cd $(RELEASE_DIR) && cpack -G DEB
 
 clean:
 	rm -rf build
