@@ -108,7 +108,7 @@ TEST_F(UnprivilegedFailure, AReadOnlyStrengthFileIsReadButCannotBeSaved) {
   const RunResult run = run_plyrupt_program(
       {folder_.path(), dialogue.typed_text() + "1\n30\nS\n1\n\n", true, kRunDeadline});
 
-  expect_fatal(run, {"maxstrs.txt"});
+  expect_fatal(run, {"maxstrs.txt", std::strerror(EACCES)});
   EXPECT_TRUE(lines_match(banner() + dialogue.shown(), run.out));
   EXPECT_EQ(read_file(strengths), "1500 1200 40 200 70\r\n");
 }
