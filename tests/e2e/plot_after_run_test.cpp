@@ -1,0 +1,53 @@
+// plyrupt then plyrupt-plot: every envelope that the program writes, of each
+// envelope type with each criterion, plots into a well-formed figure, and the
+// three criteria's files of one envelope overlay into one comparison.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "program_run.h"
+#include "temp_folder.h"
+
+namespace plyrupt::test {
+namespace {
+
+// Runs a shell command in `folder`; its exit status, or -1 when it did not exit.
+int run_in(const std::string& folder, const std::string& command) {
+  const int status = std::system(("cd '" + folder + "' && " + command).c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool well_formed(const std::string& folder, const std::string& svg) {
+  if (std::string(PLYRUPT_XMLLINT).empty()) return true;  // nothing to check it with
+  return run_in(folder, std::string(PLYRUPT_XMLLINT) + " --noout " + svg) == 0;
+}
+
+TEST(PlotAfterRun, EveryEnvelopeTypeAndCriterionPlots) {
+  const char* const kRatios[] = {"", "", "", "0.5\n", "0.5\n-0.25\n"};
+  for (int type = 1; type <= 5; ++type) {
+    TempFolder folder;
+    std::string overlay;
+    for (int criterion = 1; criterion <= 3; ++criterion) {
+      SCOPED_TRACE("envelope type " + std::to_string(type) + ", criterion " +
+                   std::to_string(criterion));
+      const std::string input = "N\n1500 1200\n40 200\n70\nS\n2\n" + std::to_string(type) +
+                                "\n" + kRatios[type - 1] + std::to_string(criterion) + "\n\n";
+      const RunResult run = run_plyrupt_program({folder.path(), input});
+      ASSERT_EQ(run.status, 0) << run.err;
+      const std::string data = "criterion" + std::to_string(criterion) + ".txt";
+      ASSERT_EQ(run_in(folder.path(), "mv Envelop.txt " + data), 0);
+
+      const std::string svg = "criterion" + std::to_string(criterion) + ".svg";
+      ASSERT_EQ(run_in(folder.path(), std::string(PLYRUPT_PLOT_BINARY) + " -o " + svg + " " + data),
+                0);
+      EXPECT_TRUE(well_formed(folder.path(), svg));
+      overlay += " " + data;
+    }
+    ASSERT_EQ(run_in(folder.path(), std::string(PLYRUPT_PLOT_BINARY) + " -o all.svg" + overlay), 0);
+    EXPECT_TRUE(well_formed(folder.path(), "all.svg"));
+  }
+}
+
+}  // namespace
+}  // namespace plyrupt::test
