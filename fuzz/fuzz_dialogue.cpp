@@ -27,11 +27,21 @@
 
 namespace {
 
+char scratch_folder[] = "/tmp/plyrupt-fuzz-XXXXXX";
+
+// Removes the run's files and the folder when the fuzzer ends.
+void remove_scratch_folder() {
+  std::remove("maxstrs.txt");
+  std::remove("Answer.txt");
+  std::remove("Envelop.txt");
+  if (chdir("/") == 0) rmdir(scratch_folder);
+}
+
 void enter_scratch_folder() {
   static bool entered = false;
   if (entered) return;
-  char pattern[] = "/tmp/plyrupt-fuzz-XXXXXX";
-  if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
+  if (mkdtemp(scratch_folder) == nullptr || chdir(scratch_folder) != 0) std::abort();
+  std::atexit(remove_scratch_folder);
   entered = true;
 }
 
