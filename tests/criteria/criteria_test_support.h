@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "criteria/criteria.h"
-#include "criteria/stress.h"
+#include "criteria/load_access.h"
+#include "plyrupt/criteria.h"
 
 namespace plyrupt::test {
 
@@ -36,16 +36,14 @@ inline double relative_difference(double got, double expected) {
 // "To within the last digit" of a single-precision result.
 inline constexpr double kLastDigit = 1e-6;
 
-enum class Criterion { kMaxStress, kTsaiHill, kTsaiWu };
-
 inline const char* criterion_name(Criterion criterion) {
   switch (criterion) {
     case Criterion::kMaxStress:
-      return "MAXSTR";
+      return "max_stress";
     case Criterion::kTsaiHill:
-      return "TSAIHLL";
+      return "tsai_hill";
     case Criterion::kTsaiWu:
-      return "TSAIWU";
+      return "tsai_wu";
   }
   return "?";
 }
@@ -53,26 +51,23 @@ inline const char* criterion_name(Criterion criterion) {
 inline constexpr Criterion kAllCriteria[] = {Criterion::kMaxStress, Criterion::kTsaiHill,
                                              Criterion::kTsaiWu};
 
-// One criterion evaluation, as the driver makes it.
-inline FailurePair evaluate(Criterion criterion, float theta, const StressState& stress,
-                            const StrengthSet& strengths, StressCase stress_case) {
-  FailurePair failure{};
-  switch (criterion) {
-    case Criterion::kMaxStress:
-      MAXSTR(theta, stress, strengths, failure);
-      break;
-    case Criterion::kTsaiHill:
-      TSAIHLL(theta, stress, strengths, failure, stress_case);
-      break;
-    case Criterion::kTsaiWu:
-      TSAIWU(theta, stress, strengths, failure, stress_case);
-      break;
-  }
-  return failure;
+// The load of pattern number 1 to 5 (uniaxial x, uniaxial y, shear, biaxial,
+// plane) with `direction` as its stress state, whether or not the two agree.
+inline Load pattern_load(int pattern, const StressState& direction) {
+  using Pattern = LoadAccess::Pattern;
+  constexpr Pattern kPatterns[] = {Pattern::kUniaxialX, Pattern::kUniaxialY, Pattern::kShear,
+                                   Pattern::kBiaxial, Pattern::kPlane};
+  return LoadAccess::make(kPatterns[pattern - 1], direction);
 }
 
-// The stress state that belongs to a stress-case number; k is also k1.
-inline StressState case_state(StressCase stress_case, float k, float k2) {
+// One criterion evaluation of a load pattern, as the program makes it.
+inline FailurePair evaluate(Criterion criterion, float theta, const StressState& stress,
+                            const StrengthSet& strengths, int pattern) {
+  return failure_pair(criterion, theta, pattern_load(pattern, stress), strengths);
+}
+
+// The stress state that belongs to a pattern number; k is also k1.
+inline StressState case_state(int stress_case, float k, float k2) {
   switch (stress_case) {
     case 1:
       return {1.0f, 0.0f, 0.0f};

@@ -6,15 +6,14 @@
 #include <sstream>
 #include <vector>
 
-#include "criteria/criteria.h"
 #include "criteria_test_support.h"
+#include "plyrupt/criteria.h"
 #include "reference_criteria.h"
 
 namespace plyrupt {
 namespace {
 
 using test::case_state;
-using test::Criterion;
 using test::criterion_name;
 using test::evaluate;
 using test::FailurePairD;
@@ -35,13 +34,13 @@ constexpr float kShearRatios[] = {-0.5f, 0.25f, 1.0f};
 constexpr double kLeastMargin = 1e-3;
 
 struct Load {
-  StressCase stress_case;
+  int stress_case;
   StressState stress;
 };
 
 std::vector<Load> all_loads() {
   std::vector<Load> loads;
-  for (StressCase stress_case = 1; stress_case <= 3; ++stress_case) {
+  for (int stress_case = 1; stress_case <= 3; ++stress_case) {
     loads.push_back({stress_case, case_state(stress_case, 0.0f, 0.0f)});
   }
   for (float k : kRatios) loads.push_back({4, case_state(4, k, 0.0f)});
@@ -110,8 +109,8 @@ void cross_check(Criterion criterion) {
         if (++failed <= 10) {
           first_failures << "\n  ply " << ply.sig11_plus << "/" << ply.sig11_minus << "/"
                          << ply.sig22_plus << "/" << ply.sig22_minus << "/" << ply.tau12
-                         << ", case " << load.stress_case << " (" << load.stress.normal1 << ", "
-                         << load.stress.normal2 << ", " << load.stress.shear << ") at "
+                         << ", case " << load.stress_case << " (" << load.stress.sig_xx << ", "
+                         << load.stress.sig_yy << ", " << load.stress.tau_xy << ") at "
                          << grid_degrees(step) << " degrees: (" << got.positive << ", "
                          << got.negative << ") against (" << want.positive << ", " << want.negative
                          << ")";

@@ -2,14 +2,13 @@
 // plies. Each holds to within the last digit of a single-precision result.
 #include <gtest/gtest.h>
 
-#include "criteria/criteria.h"
 #include "criteria_test_support.h"
+#include "plyrupt/criteria.h"
 
 namespace plyrupt {
 namespace {
 
 using test::case_state;
-using test::Criterion;
 using test::criterion_name;
 using test::evaluate;
 using test::grid_degrees;
@@ -94,7 +93,7 @@ TEST(CriteriaIdentities, EqualTensionAndCompressionStrengthsGiveEqualMagnitudes)
                                          {1062.0f, 1062.0f, 118.0f, 118.0f, 72.0f}};
   for (Criterion criterion : kAllCriteria) {
     for (const StrengthSet& ply : symmetric_plies) {
-      for (StressCase stress_case = 1; stress_case <= 5; ++stress_case) {
+      for (int stress_case = 1; stress_case <= 5; ++stress_case) {
         for (int step = 0; step < kGridSteps; step += 5) {
           const float theta = radians(grid_degrees(step));
           SCOPED_TRACE(testing::Message() << criterion_name(criterion) << " case " << stress_case

@@ -50,7 +50,7 @@ Quadratic tsai_wu_quadratic(double theta, const StressState& stress, const Stren
   const double f22 = 1.0 / (d(ply.sig22_plus) * d(ply.sig22_minus));
   const double f66 = 1.0 / (d(ply.tau12) * d(ply.tau12));
   const double f12 = -0.5 * std::sqrt(f11 * f22);
-  const FibreStressD f = rotate_d(theta, d(stress.normal1), d(stress.normal2), d(stress.shear));
+  const FibreStressD f = rotate_d(theta, d(stress.sig_xx), d(stress.sig_yy), d(stress.tau_xy));
   const double a = f11 * f.sig11 * f.sig11 + f22 * f.sig22 * f.sig22 + f66 * f.tau12 * f.tau12 +
                    2.0 * f12 * f.sig11 * f.sig22;
   const double b = f1 * f.sig11 + f2 * f.sig22;
@@ -68,13 +68,13 @@ FibreStressD rotate_d(double theta, double sig_xx, double sig_yy, double tau_xy)
 }
 
 FailurePairD max_stress_d(double theta, const StressState& stress, const StrengthSet& ply) {
-  const FibreStressD f = rotate_d(theta, d(stress.normal1), d(stress.normal2), d(stress.shear));
+  const FibreStressD f = rotate_d(theta, d(stress.sig_xx), d(stress.sig_yy), d(stress.tau_xy));
   const FibreStressD reversed{-f.sig11, -f.sig22, -f.tau12};
   return {max_stress_magnitude(f, ply), max_stress_magnitude(reversed, ply)};
 }
 
 FailurePairD tsai_hill_d(double theta, const StressState& stress, const StrengthSet& ply) {
-  const FibreStressD f = rotate_d(theta, d(stress.normal1), d(stress.normal2), d(stress.shear));
+  const FibreStressD f = rotate_d(theta, d(stress.sig_xx), d(stress.sig_yy), d(stress.tau_xy));
   const FibreStressD reversed{-f.sig11, -f.sig22, -f.tau12};
   return {tsai_hill_magnitude(f, ply), tsai_hill_magnitude(reversed, ply)};
 }
@@ -92,7 +92,7 @@ double tsai_wu_root_separation(double theta, const StressState& stress, const St
 }
 
 double tsai_hill_margin(double theta, const StressState& stress, const StrengthSet& ply) {
-  const FibreStressD f = rotate_d(theta, d(stress.normal1), d(stress.normal2), d(stress.shear));
+  const FibreStressD f = rotate_d(theta, d(stress.sig_xx), d(stress.sig_yy), d(stress.tau_xy));
   const FibreStressD reversed{-f.sig11, -f.sig22, -f.tau12};
   const HillSide side = tsai_hill_side(f, ply);
   const HillSide reversed_side = tsai_hill_side(reversed, ply);

@@ -4,7 +4,7 @@
 // forms are checked against these.
 #pragma once
 
-#include "criteria/stress.h"
+#include "plyrupt/criteria.h"
 
 namespace plyrupt::test {
 

@@ -1,32 +1,12 @@
 #include <cmath>
 
 #include "criteria/angle_powers.h"
-#include "criteria/criteria.h"
+#include "criteria/load_access.h"
+#include "criteria/wu_coefficients.h"
 
 namespace plyrupt {
 
 namespace {
-
-// The strength coefficients of the criterion, F12 = −√(F11·F22)/2.
-struct WuCoefficients {
-  float f1;
-  float f11;
-  float f2;
-  float f22;
-  float f66;
-  float f12;
-};
-
-WuCoefficients wu_coefficients(const StrengthSet& strengths) {
-  WuCoefficients f{};
-  f.f1 = 1.0f / strengths.sig11_plus - 1.0f / strengths.sig11_minus;
-  f.f11 = 1.0f / (strengths.sig11_plus * strengths.sig11_minus);
-  f.f2 = 1.0f / strengths.sig22_plus - 1.0f / strengths.sig22_minus;
-  f.f22 = 1.0f / (strengths.sig22_plus * strengths.sig22_minus);
-  f.f66 = (1.0f / strengths.tau12) * (1.0f / strengths.tau12);
-  f.f12 = -std::sqrt(f.f11 * f.f22) / 2.0f;
-  return f;
-}
 
 // Uniaxial load along x (c and s as given) or along y (c and s exchanged):
 // a·λ² + b·λ = 1 with b = F1·c² + F2·s², formed inside the roots.
@@ -175,28 +155,26 @@ FailurePair general_pair(const WuCoefficients& f, const AnglePowers& p, float k1
 
 }  // namespace
 
-void TSAIWU(float theta, const StressState& stress, const StrengthSet& strengths,
-            FailurePair& failure, StressCase stress_case) {
+FailurePair tsai_wu(float theta_radians, const Load& load, const StrengthSet& strengths) {
+  using Pattern = LoadAccess::Pattern;
   const WuCoefficients f = wu_coefficients(strengths);
-  const AnglePowers p = angle_powers(theta);
-  // The state is read only for the ratios: SIGxx is 1 under numbers 4 and 5.
-  switch (stress_case) {
-    case 1:
-      failure = uniaxial_pair(f, p.c2, p.s2, p.c4, p.s4, p.cs2);
-      break;
-    case 2:
-      failure = uniaxial_pair(f, p.s2, p.c2, p.s4, p.c4, p.cs2);
-      break;
-    case 3:
-      failure = shear_pair(f, p);
-      break;
-    case 4:
-      failure = biaxial_pair(f, p, stress.normal2);
-      break;
-    default:
-      failure = general_pair(f, p, stress.normal2, stress.shear);
+  const AnglePowers p = angle_powers(theta_radians);
+  const StressState direction = load.direction();
+  // The closed forms read the load only for its ratios: SIGxx is 1 under the
+  // biaxial and plane patterns.
+  switch (LoadAccess::pattern(load)) {
+    case Pattern::kUniaxialX:
+      return uniaxial_pair(f, p.c2, p.s2, p.c4, p.s4, p.cs2);
+    case Pattern::kUniaxialY:
+      return uniaxial_pair(f, p.s2, p.c2, p.s4, p.c4, p.cs2);
+    case Pattern::kShear:
+      return shear_pair(f, p);
+    case Pattern::kBiaxial:
+      return biaxial_pair(f, p, direction.sig_yy);
+    case Pattern::kPlane:
       break;
   }
+  return general_pair(f, p, direction.sig_yy, direction.tau_xy);
 }
 
 }  // namespace plyrupt

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "criteria/criteria.h"
 #include "criteria_test_support.h"
+#include "plyrupt/criteria.h"
 
 namespace plyrupt {
 namespace {
@@ -19,7 +19,7 @@ using test::relative_difference;
 
 struct QuadraticRow {
   float degrees;
-  StressCase stress_case;
+  int stress_case;
   StressState stress;
   double positive;
   double negative;
@@ -45,10 +45,11 @@ TEST(TsaiWu, WorkedTable) {
   };
   for (const QuadraticRow& row : rows) {
     SCOPED_TRACE(testing::Message() << row.degrees << " degrees, case " << row.stress_case << ", ("
-                                    << row.stress.normal1 << ", " << row.stress.normal2 << ", "
-                                    << row.stress.shear << ")");
+                                    << row.stress.sig_xx << ", " << row.stress.sig_yy << ", "
+                                    << row.stress.tau_xy << ")");
     FailurePair failure{};
-    TSAIWU(radians(row.degrees), row.stress, kReference, failure, row.stress_case);
+    failure = test::evaluate(Criterion::kTsaiWu, radians(row.degrees), row.stress, kReference,
+                             row.stress_case);
     EXPECT_NEAR(static_cast<double>(failure.positive), row.positive,
                 five_digit_tolerance(row.positive));
     EXPECT_NEAR(static_cast<double>(failure.negative), row.negative,
@@ -72,7 +73,7 @@ TEST(TsaiWu, PureShearAtFortyFiveDegrees) {
     const double b = f1 - f2;
     const double root = std::sqrt(b * b + 4.0 * a);
     FailurePair failure{};
-    TSAIWU(kPi / 4.0f, StressState{0.0f, 0.0f, 1.0f}, ply, failure, 3);
+    failure = test::evaluate(Criterion::kTsaiWu, kPi / 4.0f, StressState{0.0f, 0.0f, 1.0f}, ply, 3);
     EXPECT_LT(relative_difference(static_cast<double>(failure.positive), (root - b) / (2.0 * a)),
               kLastDigit);
     EXPECT_LT(relative_difference(static_cast<double>(failure.negative), (root + b) / (2.0 * a)),
@@ -80,28 +81,33 @@ TEST(TsaiWu, PureShearAtFortyFiveDegrees) {
   }
 }
 
-// Under the uniaxial and shear cases the closed form alone decides: the state
-// passed is not read.
-TEST(TsaiWu, UnitCasesIgnoreTheStatePassed) {
-  for (StressCase stress_case = 1; stress_case <= 3; ++stress_case) {
-    FailurePair own{};
-    FailurePair other{};
-    const StressState unit_states[] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
-    TSAIWU(radians(30.0f), unit_states[stress_case - 1], kReference, own, stress_case);
-    TSAIWU(radians(30.0f), StressState{-3.0f, 7.0f, 0.5f}, kReference, other, stress_case);
-    EXPECT_EQ(other.positive, own.positive) << "case " << stress_case;
-    EXPECT_EQ(other.negative, own.negative) << "case " << stress_case;
+// Under the uniaxial and shear patterns the closed form alone decides: the
+// direction the load carries is not read. Under the biaxial and plane
+// patterns its second and third components are the ratios, and its first
+// is taken to be 1 whatever it holds.
+TEST(TsaiWu, PatternDecidesWhichComponentsAreRead) {
+  const StressState unit_states[] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+  for (int pattern = 1; pattern <= 3; ++pattern) {
+    const FailurePair own = test::evaluate(Criterion::kTsaiWu, radians(30.0f),
+                                           unit_states[pattern - 1], kReference, pattern);
+    const FailurePair other = test::evaluate(Criterion::kTsaiWu, radians(30.0f),
+                                             StressState{-3.0f, 7.0f, 0.5f}, kReference, pattern);
+    EXPECT_EQ(other.positive, own.positive) << "pattern " << pattern;
+    EXPECT_EQ(other.negative, own.negative) << "pattern " << pattern;
   }
-}
-
-TEST(TsaiWu, LeavesTheCallersStressStateUnchanged) {
-  const StressState stress{1.0f, -0.5f, 0.25f};
-  StressState copy = stress;
-  FailurePair failure{};
-  TSAIWU(radians(30.0f), copy, kReference, failure, 5);
-  EXPECT_EQ(copy.normal1, stress.normal1);
-  EXPECT_EQ(copy.normal2, stress.normal2);
-  EXPECT_EQ(copy.shear, stress.shear);
+  for (int pattern = 4; pattern <= 5; ++pattern) {
+    const float k2 = pattern == 5 ? -0.25f : 0.0f;
+    const FailurePair own = test::evaluate(Criterion::kTsaiWu, radians(30.0f),
+                                           StressState{1.0f, 0.5f, k2}, kReference, pattern);
+    const FailurePair scaled_first = test::evaluate(
+        Criterion::kTsaiWu, radians(30.0f), StressState{7.0f, 0.5f, k2}, kReference, pattern);
+    const FailurePair other_ratio = test::evaluate(
+        Criterion::kTsaiWu, radians(30.0f), StressState{1.0f, -0.5f, -k2}, kReference, pattern);
+    EXPECT_EQ(scaled_first.positive, own.positive) << "pattern " << pattern;
+    EXPECT_EQ(scaled_first.negative, own.negative) << "pattern " << pattern;
+    EXPECT_NE(other_ratio.positive, own.positive) << "pattern " << pattern;
+    EXPECT_NE(other_ratio.negative, own.negative) << "pattern " << pattern;
+  }
 }
 
 }  // namespace

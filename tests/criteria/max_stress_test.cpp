@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "criteria/criteria.h"
 #include "criteria_test_support.h"
+#include "plyrupt/criteria.h"
 
 namespace plyrupt {
 namespace {
@@ -11,6 +11,9 @@ namespace {
 using test::five_digit_tolerance;
 using test::kReference;
 using test::radians;
+
+// The pattern function reads the load only through its direction, so the
+// strength ratio of a state is the maximum stress answer for that state.
 
 struct MaxStressRow {
   float degrees;
@@ -33,10 +36,10 @@ TEST(MaxStr, WorkedTable) {
       {90.0f, {1.0f, 0.0f, 0.0f}, 40.0, 200.0},
   };
   for (const MaxStressRow& row : rows) {
-    SCOPED_TRACE(testing::Message() << row.degrees << " degrees, (" << row.stress.normal1 << ", "
-                                    << row.stress.normal2 << ", " << row.stress.shear << ")");
+    SCOPED_TRACE(testing::Message() << row.degrees << " degrees, (" << row.stress.sig_xx << ", "
+                                    << row.stress.sig_yy << ", " << row.stress.tau_xy << ")");
     FailurePair failure{};
-    MAXSTR(radians(row.degrees), row.stress, kReference, failure);
+    failure = strength_ratio(Criterion::kMaxStress, radians(row.degrees), row.stress, kReference);
     EXPECT_NEAR(static_cast<double>(failure.positive), row.positive,
                 five_digit_tolerance(row.positive));
     EXPECT_NEAR(static_cast<double>(failure.negative), row.negative,
@@ -44,20 +47,28 @@ TEST(MaxStr, WorkedTable) {
   }
 }
 
-TEST(MaxStr, LeavesTheCallersStressStateUnchanged) {
-  const StressState stress{1.0f, -0.5f, 0.25f};
-  StressState copy = stress;
-  FailurePair failure{};
-  MAXSTR(radians(30.0f), copy, kReference, failure);
-  EXPECT_EQ(copy.normal1, stress.normal1);
-  EXPECT_EQ(copy.normal2, stress.normal2);
-  EXPECT_EQ(copy.shear, stress.shear);
+// F- is the factor on the reversed state: the same number, to the bit, as
+// F+ of the reversed state itself.
+TEST(MaxStr, NegativeMagnitudeIsThePositiveOneOfTheReversedState) {
+  const StressState states[] = {{1.0f, 0.0f, 0.0f}, {1.0f, -0.5f, 0.25f}, {-2.0f, 3.0f, 0.75f}};
+  for (const StressState& stress : states) {
+    for (float degrees : {-60.0f, 0.0f, 30.0f, 90.0f}) {
+      const FailurePair pair =
+          strength_ratio(Criterion::kMaxStress, radians(degrees), stress, kReference);
+      const StressState opposite{-stress.sig_xx, -stress.sig_yy, -stress.tau_xy};
+      const FailurePair mirrored =
+          strength_ratio(Criterion::kMaxStress, radians(degrees), opposite, kReference);
+      EXPECT_EQ(pair.negative, mirrored.positive) << degrees << " degrees";
+      EXPECT_EQ(pair.positive, mirrored.negative) << degrees << " degrees";
+    }
+  }
 }
 
 // A state with no stress never fails the ply.
 TEST(MaxStr, ZeroStressStateNeverFails) {
   FailurePair failure{};
-  MAXSTR(radians(30.0f), StressState{0.0f, 0.0f, 0.0f}, kReference, failure);
+  failure = strength_ratio(Criterion::kMaxStress, radians(30.0f), StressState{0.0f, 0.0f, 0.0f},
+                           kReference);
   EXPECT_EQ(failure.positive, std::numeric_limits<float>::infinity());
   EXPECT_EQ(failure.negative, std::numeric_limits<float>::infinity());
 }
@@ -67,13 +78,13 @@ TEST(MaxStr, ZeroStressStateNeverFails) {
 // strength at any angle that leaves shear on the fibres.
 TEST(MaxStr, ZeroStrengthGivesZeroFailureStress) {
   FailurePair failure{};
-  MAXSTR(0.0f, StressState{0.0f, 1.0f, 0.0f}, StrengthSet{1500.0f, 1200.0f, 0.0f, 200.0f, 70.0f},
-         failure);
+  failure = strength_ratio(Criterion::kMaxStress, 0.0f, StressState{0.0f, 1.0f, 0.0f},
+                           StrengthSet{1500.0f, 1200.0f, 0.0f, 200.0f, 70.0f});
   EXPECT_EQ(failure.positive, 0.0f);
   EXPECT_EQ(failure.negative, 200.0f);
 
-  MAXSTR(radians(30.0f), StressState{1.0f, 0.0f, 0.0f},
-         StrengthSet{1500.0f, 1200.0f, 40.0f, 200.0f, 0.0f}, failure);
+  failure = strength_ratio(Criterion::kMaxStress, radians(30.0f), StressState{1.0f, 0.0f, 0.0f},
+                           StrengthSet{1500.0f, 1200.0f, 40.0f, 200.0f, 0.0f});
   EXPECT_EQ(failure.positive, 0.0f);
   EXPECT_EQ(failure.negative, 0.0f);
 }

@@ -2,12 +2,14 @@
 #include <limits>
 
 #include "criteria/angle_powers.h"
-#include "criteria/criteria.h"
-#include "criteria/rotate2.h"
+#include "criteria/fibre_stress.h"
+#include "criteria/load_access.h"
 
 namespace plyrupt {
 
 namespace {
+
+using Pattern = LoadAccess::Pattern;
 
 // The longitudinal, transverse and shear terms of the biaxial and general
 // loadings: SIG11² − SIG11·SIG22, SIG22² and TAU12² of the state (1, k1, k2),
@@ -58,13 +60,12 @@ HillTerms general_terms(const AnglePowers& p, float k1, float k2) {
 
 // One pass: the factor on `state` at failure. X and Y are chosen by the signs
 // of the pass's own fibre-axis stresses (zero counts as tension); the closed
-// form of the stress case gives X²·Y²·S² times the criterion's left-hand side.
+// form of the load pattern gives X²·Y²·S² times the criterion's left-hand side.
 float tsai_hill_pass(float theta, const StressState& state, const StrengthSet& strengths,
-                     StressCase stress_case, const AnglePowers& p, const HillTerms& terms) {
-  StressState fibre{};
-  ROTATE2(state, fibre, theta);
-  const float x = fibre.normal1 >= 0.0f ? strengths.sig11_plus : strengths.sig11_minus;
-  const float y = fibre.normal2 >= 0.0f ? strengths.sig22_plus : strengths.sig22_minus;
+                     Pattern pattern, const AnglePowers& p, const HillTerms& terms) {
+  const FibreStress fibre = fibre_stress(state, theta);
+  const float x = fibre.sig11 >= 0.0f ? strengths.sig11_plus : strengths.sig11_minus;
+  const float y = fibre.sig22 >= 0.0f ? strengths.sig22_plus : strengths.sig22_minus;
   const float shear = strengths.tau12;
 
   // The criterion multiplied through by X²·Y²·S²: F = A / sqrt(radicand).
@@ -74,28 +75,27 @@ float tsai_hill_pass(float theta, const StressState& state, const StrengthSet& s
   const float coef_d = (x * x) * (y * y);
 
   float radicand = 0.0f;
-  switch (stress_case) {
-    case 1:
+  switch (pattern) {
+    case Pattern::kUniaxialX:
       radicand = (coef_d - coef_c) * p.cs2 + (p.c4 * coef_c + p.s4 * coef_b);
       break;
-    case 2:
+    case Pattern::kUniaxialY:
       radicand = (coef_d - coef_c) * p.cs2 + (p.s4 * coef_c + p.c4 * coef_b);
       break;
-    case 3:
+    case Pattern::kShear:
       radicand = ((8.0f * coef_c + 4.0f * coef_b) - 2.0f * coef_d) * p.cs2 + (p.c4 + p.s4) * coef_d;
       break;
-    case 4:
+    case Pattern::kBiaxial:
       radicand = coef_d * terms.shear + (coef_c * terms.longitudinal + coef_b * terms.transverse);
       break;
-    default:
-      radicand = std::fabs(coef_d * terms.shear +
-                           (coef_b * terms.transverse + coef_c * terms.longitudinal));
+    case Pattern::kPlane:
+      radicand = coef_d * terms.shear + (coef_b * terms.transverse + coef_c * terms.longitudinal);
       break;
   }
 
   // A state with no fibre-axis stress never loads the ply: its left-hand
   // side is zero, whatever the closed form of the stress case would say.
-  if (fibre.normal1 == 0.0f && fibre.normal2 == 0.0f && fibre.shear == 0.0f) radicand = 0.0f;
+  if (fibre.sig11 == 0.0f && fibre.sig22 == 0.0f && fibre.tau12 == 0.0f) radicand = 0.0f;
 
   // With positive strengths a left-hand side of zero or below means the ply
   // never reaches the failure surface along this load path (a transverse
@@ -110,22 +110,23 @@ float tsai_hill_pass(float theta, const StressState& state, const StrengthSet& s
 
 }  // namespace
 
-void TSAIHLL(float theta, const StressState& stress, const StrengthSet& strengths,
-             FailurePair& failure, StressCase stress_case) {
-  const AnglePowers p = angle_powers(theta);
-  // The ratios are the second and third components of the state as passed;
-  // the reversed pass keeps them with their signs.
+FailurePair tsai_hill(float theta_radians, const Load& load, const StrengthSet& strengths) {
+  const Pattern pattern = LoadAccess::pattern(load);
+  const StressState direction = load.direction();
+  const AnglePowers p = angle_powers(theta_radians);
+  // The ratios are the second and third components of the load; the
+  // reversed pass keeps them with their signs.
   HillTerms terms{};
-  if (stress_case == 4) {
-    terms = biaxial_terms(p, stress.normal2);
-  } else if (stress_case < 1 || stress_case > 3) {
-    terms = general_terms(p, stress.normal2, stress.shear);
+  if (pattern == Pattern::kBiaxial) {
+    terms = biaxial_terms(p, direction.sig_yy);
+  } else if (pattern == Pattern::kPlane) {
+    terms = general_terms(p, direction.sig_yy, direction.tau_xy);
   }
 
-  const StressState reversed{-stress.normal1, -stress.normal2, -stress.shear};
-  const float positive = tsai_hill_pass(theta, stress, strengths, stress_case, p, terms);
-  const float negative = tsai_hill_pass(theta, reversed, strengths, stress_case, p, terms);
-  failure = FailurePair{positive, negative};
+  const float positive = tsai_hill_pass(theta_radians, direction, strengths, pattern, p, terms);
+  const float negative =
+      tsai_hill_pass(theta_radians, reversed(direction), strengths, pattern, p, terms);
+  return FailurePair{positive, negative};
 }
 
 }  // namespace plyrupt

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "criteria/criteria.h"
 #include "criteria_test_support.h"
+#include "plyrupt/criteria.h"
 
 namespace plyrupt {
 namespace {
@@ -22,7 +22,7 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 struct QuadraticRow {
   float degrees;
-  StressCase stress_case;
+  int stress_case;
   StressState stress;
   double positive;
   double negative;
@@ -46,10 +46,11 @@ TEST(TsaiHll, WorkedTable) {
   };
   for (const QuadraticRow& row : rows) {
     SCOPED_TRACE(testing::Message() << row.degrees << " degrees, case " << row.stress_case << ", ("
-                                    << row.stress.normal1 << ", " << row.stress.normal2 << ", "
-                                    << row.stress.shear << ")");
+                                    << row.stress.sig_xx << ", " << row.stress.sig_yy << ", "
+                                    << row.stress.tau_xy << ")");
     FailurePair failure{};
-    TSAIHLL(radians(row.degrees), row.stress, kReference, failure, row.stress_case);
+    failure = test::evaluate(Criterion::kTsaiHill, radians(row.degrees), row.stress, kReference,
+                             row.stress_case);
     EXPECT_NEAR(static_cast<double>(failure.positive), row.positive,
                 five_digit_tolerance(row.positive));
     EXPECT_NEAR(static_cast<double>(failure.negative), row.negative,
@@ -68,20 +69,47 @@ TEST(TsaiHll, PureShearAtFortyFiveDegrees) {
     const double positive = 1.0 / std::sqrt(2.0 / (x_plus * x_plus) + 1.0 / (y_minus * y_minus));
     const double negative = 1.0 / std::sqrt(2.0 / (x_minus * x_minus) + 1.0 / (y_plus * y_plus));
     FailurePair failure{};
-    TSAIHLL(kPi / 4.0f, StressState{0.0f, 0.0f, 1.0f}, ply, failure, 3);
+    failure =
+        test::evaluate(Criterion::kTsaiHill, kPi / 4.0f, StressState{0.0f, 0.0f, 1.0f}, ply, 3);
     EXPECT_LT(relative_difference(static_cast<double>(failure.positive), positive), kLastDigit);
     EXPECT_LT(relative_difference(static_cast<double>(failure.negative), negative), kLastDigit);
   }
 }
 
-TEST(TsaiHll, LeavesTheCallersStressStateUnchanged) {
-  const StressState stress{1.0f, -0.5f, 0.25f};
-  StressState copy = stress;
-  FailurePair failure{};
-  TSAIHLL(radians(30.0f), copy, kReference, failure, 5);
-  EXPECT_EQ(copy.normal1, stress.normal1);
-  EXPECT_EQ(copy.normal2, stress.normal2);
-  EXPECT_EQ(copy.shear, stress.shear);
+// Under the uniaxial and shear patterns the closed form decides, and the
+// direction the load carries counts only through the signs of its fibre-axis
+// stresses, which choose X and Y: three times the unit state gives the same
+// pair to the bit. Under the biaxial and plane
+// patterns its second and third components are the ratios, and its first
+// is taken to be 1 whatever it holds.
+StressState tripled(const StressState& s) {
+  return {3.0f * s.sig_xx, 3.0f * s.sig_yy, 3.0f * s.tau_xy};
+}
+
+TEST(TsaiHll, PatternDecidesWhichComponentsAreRead) {
+  const StressState unit_states[] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+  for (int pattern = 1; pattern <= 3; ++pattern) {
+    const FailurePair own = test::evaluate(Criterion::kTsaiHill, radians(30.0f),
+                                           unit_states[pattern - 1], kReference, pattern);
+    const FailurePair other =
+        test::evaluate(Criterion::kTsaiHill, radians(30.0f), tripled(unit_states[pattern - 1]),
+                       kReference, pattern);
+    EXPECT_EQ(other.positive, own.positive) << "pattern " << pattern;
+    EXPECT_EQ(other.negative, own.negative) << "pattern " << pattern;
+  }
+  for (int pattern = 4; pattern <= 5; ++pattern) {
+    const float k2 = pattern == 5 ? -0.25f : 0.0f;
+    const FailurePair own = test::evaluate(Criterion::kTsaiHill, radians(30.0f),
+                                           StressState{1.0f, 0.5f, k2}, kReference, pattern);
+    const FailurePair scaled_first = test::evaluate(
+        Criterion::kTsaiHill, radians(30.0f), StressState{7.0f, 0.5f, k2}, kReference, pattern);
+    const FailurePair other_ratio = test::evaluate(
+        Criterion::kTsaiHill, radians(30.0f), StressState{1.0f, -0.5f, -k2}, kReference, pattern);
+    EXPECT_EQ(scaled_first.positive, own.positive) << "pattern " << pattern;
+    EXPECT_EQ(scaled_first.negative, own.negative) << "pattern " << pattern;
+    EXPECT_NE(other_ratio.positive, own.positive) << "pattern " << pattern;
+    EXPECT_NE(other_ratio.negative, own.negative) << "pattern " << pattern;
+  }
 }
 
 // A ply whose transverse tension strength is four times its fibre tension
@@ -103,7 +131,7 @@ double tsai_hill_magnitude(double sig11, double sig22, double tau12, const Stren
 TEST(TsaiHll, LoadPathThatNeverReachesFailureGivesInfinity) {
   struct Row {
     float degrees;
-    StressCase stress_case;
+    int stress_case;
     StressState stress;
   };
   // Fibre-axis stresses of each row, tensile in both directions, with a
@@ -119,36 +147,47 @@ TEST(TsaiHll, LoadPathThatNeverReachesFailureGivesInfinity) {
     const double theta = static_cast<double>(radians(row.degrees));
     const double c = std::cos(theta);
     const double s = std::sin(theta);
-    const double xx = static_cast<double>(row.stress.normal1);
-    const double yy = static_cast<double>(row.stress.normal2);
+    const double xx = static_cast<double>(row.stress.sig_xx);
+    const double yy = static_cast<double>(row.stress.sig_yy);
     // Reversed state: both compressive, strengths 1200 and 200, a finite F-.
     const double negative = tsai_hill_magnitude(
         -(c * c * xx + s * s * yy), -(s * s * xx + c * c * yy), -(c * s * (yy - xx)), kWeakFibre);
     FailurePair failure{};
-    TSAIHLL(radians(row.degrees), row.stress, kWeakFibre, failure, row.stress_case);
+    failure = test::evaluate(Criterion::kTsaiHill, radians(row.degrees), row.stress, kWeakFibre,
+                             row.stress_case);
     EXPECT_EQ(failure.positive, kInfinity);
     EXPECT_LT(relative_difference(static_cast<double>(failure.negative), negative), 1e-4);
   }
 }
 
-// The general form takes the magnitude of its left-hand side, so the same
-// load path as case 1 at 70 degrees gives a finite F+ there.
-TEST(TsaiHll, GeneralFormTakesTheMagnitudeOfANegativeLeftHandSide) {
-  const float theta = radians(70.0f);
-  const double c = std::cos(static_cast<double>(theta));
-  const double s = std::sin(static_cast<double>(theta));
-  const double positive = tsai_hill_magnitude(c * c, s * s, -c * s, kWeakFibre);
-  FailurePair failure{};
-  TSAIHLL(theta, StressState{1.0f, 0.0f, 0.0f}, kWeakFibre, failure, 5);
-  EXPECT_LT(relative_difference(static_cast<double>(failure.positive), positive), 1e-4);
+// The plane pattern meets a left-hand side of zero or below like the others:
+// the ply never fails along that path. Ply 100/100/300/300/50 at 90 degrees
+// under (1, 0.5, 0): SIG11 = 0.5 and SIG22 = 1 (up to the float residue of
+// cos 90), so the left-hand side is 0.25/100² - 0.5/100² + 1/300² < 0; the
+// reversed state gives the same negative value with the same strengths.
+TEST(TsaiHll, PlanePatternNeverFailingGivesInfinityLikeBiaxial) {
+  const StrengthSet ply{100.0f, 100.0f, 300.0f, 300.0f, 50.0f};
+  const float right_angle = kPi / 2.0f;
+  const FailurePair biaxial = tsai_hill(right_angle, Load::biaxial(0.5f), ply);
+  const FailurePair plane = tsai_hill(right_angle, Load::plane(0.5f, 0.0f), ply);
+  EXPECT_EQ(biaxial.positive, kInfinity);
+  EXPECT_EQ(biaxial.negative, kInfinity);
+  EXPECT_EQ(plane.positive, kInfinity);
+  EXPECT_EQ(plane.negative, kInfinity);
+  // Along the fibre pattern at 70 degrees the weak-fibre ply has a negative
+  // left-hand side for F+ only; the plane form agrees.
+  const FailurePair along = tsai_hill(radians(70.0f), Load::plane(0.0f, 0.0f), kWeakFibre);
+  EXPECT_EQ(along.positive, kInfinity);
+  EXPECT_TRUE(std::isfinite(along.negative));
 }
 
 // A state with no stress never fails the ply, whatever closed form the stress
 // case would select.
 TEST(TsaiHll, ZeroStressStateNeverFails) {
-  for (StressCase stress_case = 1; stress_case <= 5; ++stress_case) {
+  for (int stress_case = 1; stress_case <= 5; ++stress_case) {
     FailurePair failure{};
-    TSAIHLL(radians(30.0f), StressState{0.0f, 0.0f, 0.0f}, kReference, failure, stress_case);
+    failure = test::evaluate(Criterion::kTsaiHill, radians(30.0f), StressState{0.0f, 0.0f, 0.0f},
+                             kReference, stress_case);
     EXPECT_EQ(failure.positive, kInfinity) << "case " << stress_case;
     EXPECT_EQ(failure.negative, kInfinity) << "case " << stress_case;
   }
@@ -160,11 +199,12 @@ TEST(TsaiHll, ZeroStressStateNeverFails) {
 TEST(TsaiHll, ZeroShearStrengthGivesWhatTheArithmeticGives) {
   const StrengthSet no_shear{1500.0f, 1200.0f, 40.0f, 200.0f, 0.0f};
   FailurePair failure{};
-  TSAIHLL(radians(30.0f), StressState{1.0f, 0.0f, 0.0f}, no_shear, failure, 1);
+  failure = test::evaluate(Criterion::kTsaiHill, radians(30.0f), StressState{1.0f, 0.0f, 0.0f},
+                           no_shear, 1);
   EXPECT_EQ(failure.positive, 0.0f);
   EXPECT_EQ(failure.negative, 0.0f);
 
-  TSAIHLL(0.0f, StressState{1.0f, 0.0f, 0.0f}, no_shear, failure, 1);
+  failure = test::evaluate(Criterion::kTsaiHill, 0.0f, StressState{1.0f, 0.0f, 0.0f}, no_shear, 1);
   EXPECT_TRUE(std::isnan(failure.positive));
   EXPECT_TRUE(std::isnan(failure.negative));
 }

@@ -1,0 +1,125 @@
+// The failure criteria of a unidirectional ply: maximum stress, Tsai-Hill and
+// Tsai-Wu. For fibres at an angle theta to the loading axes x and y, each
+// criterion answers how far a plane load can grow before the ply fails, in the
+// positive sense of the load and in the reversed sense.
+//
+// Units: angles are in radians unless a name says degrees; every stress and
+// strength is in the one unit of the strengths the caller supplies (MPa, say),
+// and a failure magnitude is a factor on the load, so it carries that unit for
+// a unit load. All arithmetic is single precision.
+//
+// Strengths must be positive and finite. Nothing checks it: other strengths
+// give whatever IEEE arithmetic gives, never a trap.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace plyrupt {
+
+// The five strengths of the ply in its fibre axes (1 along the fibres, 2
+// across them). Compression strengths are positive magnitudes, like the rest.
+struct StrengthSet {
+  float sig11_plus;   // SIG11(+): tension along the fibres
+  float sig11_minus;  // SIG11(-): compression along the fibres
+  float sig22_plus;   // SIG22(+): tension across the fibres
+  float sig22_minus;  // SIG22(-): compression across the fibres
+  float tau12;        // TAU12: in-plane shear, the same for either sign
+};
+
+// A plane stress state in the loading axes. The shear component is the shear
+// stress itself, never a doubled engineering shear.
+struct StressState {
+  float sig_xx;
+  float sig_yy;
+  float tau_xy;
+};
+
+// The answer of a criterion for a load d: the load reaches the failure surface
+// at positive·d and at negative·(-d). Both are returned as positive numbers;
+// +Infinity where the ply never fails along that path.
+struct FailurePair {
+  float positive;
+  float negative;
+};
+
+enum class Criterion { kMaxStress = 1, kTsaiHill = 2, kTsaiWu = 3 };
+
+class Load {  // a proportional plane load: one of the five patterns the closed forms solve
+ public:
+  static Load uniaxial_x();               // (1, 0, 0)
+  static Load uniaxial_y();               // (0, 1, 0)
+  static Load shear();                    // (0, 0, 1)
+  static Load biaxial(float k);           // (1, k, 0)
+  static Load plane(float k1, float k2);  // (1, k1, k2)
+  // The load as a stress state (SIGxx, SIGyy, TAUxy), with the component
+  // that sets its scale equal to 1.
+  StressState direction() const;
+
+ private:
+  enum class Pattern : unsigned char { kUniaxialX, kUniaxialY, kShear, kBiaxial, kPlane };
+  Load(Pattern pattern, StressState direction) : pattern_(pattern), direction_(direction) {}
+  Pattern pattern_;
+  StressState direction_;
+  friend struct LoadAccess;  // the criteria pick their closed form by the pattern
+};
+
+// Degrees to radians as the program converts them: (degrees · pi) / 180 in
+// single precision, with pi = 3.1415927f, the float nearest to pi.
+float radians_from_degrees(float degrees);
+
+// The failure pair of `load` for fibres at `theta_radians`, by the criterion's
+// closed form for the load's pattern: the factors on the load at failure, in
+// the unit of the strengths.
+//
+// Maximum stress: the least strength / |stress| over the three fibre-axis
+// stresses, the tension or compression strength chosen by the sign of each
+// normal stress.
+FailurePair max_stress(float theta_radians, const Load& load, const StrengthSet& strengths);
+
+// Tsai-Hill: SIG11²/X² - SIG11·SIG22/X² + SIG22²/Y² + TAU12²/S² = 1. For each
+// sense of the load, X is SIG11(+) when that sense puts the fibres in tension
+// (or leaves SIG11 at zero) and SIG11(-) when it compresses them; Y is
+// SIG22(+) or SIG22(-) by the sign of SIG22 in the same way; S is TAU12. Where
+// the left-hand side is zero or below (only possible when a transverse
+// strength is at least twice the fibre strength of the same sign) the ply
+// never fails along that path: +Infinity.
+FailurePair tsai_hill(float theta_radians, const Load& load, const StrengthSet& strengths);
+
+// Tsai-Wu: F1·SIG11 + F2·SIG22 + F11·SIG11² + F22·SIG22² + F66·TAU12²
+// + 2·F12·SIG11·SIG22 = 1 with the interaction term F12 = -1/2·sqrt(F11·F22).
+// Both magnitudes are the roots of one quadratic in the load factor.
+FailurePair tsai_wu(float theta_radians, const Load& load, const StrengthSet& strengths);
+
+// One of the three above, chosen by `criterion`.
+FailurePair failure_pair(Criterion criterion, float theta_radians, const Load& load,
+                         const StrengthSet& strengths);
+
+// The strength ratios of any plane stress state, not only the five patterns:
+// `positive` times the state, and `negative` times the reversed state, lie on
+// the failure surface. The criteria's definitions are evaluated directly in
+// the fibre axes (no closed forms), with the same choice of strengths by sign
+// as above. Scaling the state by a > 0 scales both ratios by 1/a; a < 0 also
+// swaps them. A state of zeros gives +Infinity for both.
+FailurePair strength_ratio(Criterion criterion, float theta_radians, const StressState& stress,
+                           const StrengthSet& strengths);
+
+// The rows of an envelope: +90 to -90 degrees in steps of half a degree.
+inline constexpr std::size_t kEnvelopeRows = 361;
+
+// One row of a failure envelope: the angle the criterion was evaluated at,
+// the same angle in degrees as the program prints it, and the failure pair.
+struct EnvelopeRow {
+  float theta_radians;
+  float degrees;
+  FailurePair failure;
+};
+
+// The 361 rows of the envelope analysis, +90 down to -90 degrees in steps of
+// half a degree. The angle starts at pi/2 and steps down by pi/360 by
+// repeated subtraction in single precision, so row 181 lies a hair above zero
+// (about 1.4e-4 degrees) and `degrees` is (theta_radians · 180) / pi.
+std::vector<EnvelopeRow> envelope(Criterion criterion, const Load& load,
+                                  const StrengthSet& strengths);  // the 361 rows, +90 to -90
+
+}  // namespace plyrupt

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "criteria_test_support.h"
+#include "plyrupt/criteria.h"
+
+namespace plyrupt {
+namespace {
+
+using test::criterion_name;
+using test::grid_degrees;
+using test::kAllCriteria;
+using test::kCarbonEpoxy;
+using test::kGlassEpoxy;
+using test::kGridSteps;
+using test::kReference;
+using test::radians;
+using test::relative_difference;
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// A ply with transverse strengths well above half its fibre strengths, the
+// other side of the range the closed forms are usually met in.
+constexpr StrengthSet kStiffMatrix{900.0f, 700.0f, 380.0f, 420.0f, 110.0f};
+
+struct PatternCase {
+  const char* name;
+  Load load;
+  double tolerance;  // the plane closed forms lose a few digits
+};
+
+std::vector<PatternCase> pattern_cases() {
+  std::vector<PatternCase> cases = {{"uniaxial x", Load::uniaxial_x(), 1e-5},
+                                    {"uniaxial y", Load::uniaxial_y(), 1e-5},
+                                    {"shear", Load::shear(), 1e-5}};
+  for (float k : {-2.0f, -0.5f, 0.0f, 0.5f, 3.0f})
+    cases.push_back({"biaxial", Load::biaxial(k), 1e-5});
+  for (float k1 : {-1.0f, 0.5f, 2.0f}) {
+    for (float k2 : {-0.5f, 0.25f, 1.5f}) cases.push_back({"plane", Load::plane(k1, k2), 1e-3});
+  }
+  return cases;
+}
+
+// Where the state is one of the patterns, the direct evaluation agrees with
+// the closed form at every angle of the envelope.
+TEST(StrengthRatio, AgreesWithThePatternFunctions) {
+  for (const StrengthSet& ply : {kReference, kCarbonEpoxy, kGlassEpoxy, kStiffMatrix}) {
+    for (Criterion criterion : kAllCriteria) {
+      for (const PatternCase& pattern : pattern_cases()) {
+        int failures = 0;
+        for (int step = 0; step < kGridSteps && failures < 3; ++step) {
+          const float theta = radians(grid_degrees(step));
+          const FailurePair closed = failure_pair(criterion, theta, pattern.load, ply);
+          const FailurePair direct =
+              strength_ratio(criterion, theta, pattern.load.direction(), ply);
+          for (auto [got, want] : {std::pair{direct.positive, closed.positive},
+                                   std::pair{direct.negative, closed.negative}}) {
+            const bool agree = (std::isinf(want) && got == want) ||
+                               relative_difference(static_cast<double>(got),
+                                                   static_cast<double>(want)) < pattern.tolerance;
+            if (!agree) {
+              ++failures;
+              ADD_FAILURE() << criterion_name(criterion) << " " << pattern.name << " ("
+                            << pattern.load.direction().sig_yy << ", "
+                            << pattern.load.direction().tau_xy << ") ply " << ply.sig22_plus
+                            << " at " << grid_degrees(step) << " degrees: " << got
+                            << " against the closed form's " << want;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+struct HandWorked {
+  StressState stress;
+  Criterion criterion;
+  double positive;
+  double negative;
+};
+
+// Two states no pattern describes, at 30 degrees on the reference ply. Worked
+// in double precision from the definitions: the fibre-axis stresses of
+// (0, 1, 0.5) are (0.683013, 0.316987, 0.683013), those of (-50, 20, 30) are
+// (-6.519237, -23.480763, 45.310889).
+//   Maximum stress: the shear governs both senses, 70/0.683013 and
+//   70/45.310889.
+//   Tsai-Hill: 1/sqrt(lhs) with X = 1500 or 1200, Y = 40 or 200 by sign.
+//   Tsai-Wu: the roots of a·l² + b·l = 1 with F12 = -sqrt(F11·F22)/2.
+TEST(StrengthRatio, HandWorkedStatesOutsideThePatterns) {
+  const HandWorked rows[] = {
+      {{0.0f, 1.0f, 0.5f}, Criterion::kMaxStress, 102.48711, 102.48711},
+      {{0.0f, 1.0f, 0.5f}, Criterion::kTsaiHill, 79.526271, 101.07147},
+      {{0.0f, 1.0f, 0.5f}, Criterion::kTsaiWu, 72.050527, 130.66363},
+      {{-50.0f, 20.0f, 30.0f}, Criterion::kMaxStress, 1.5448825, 1.5448825},
+      {{-50.0f, 20.0f, 30.0f}, Criterion::kTsaiHill, 1.5202167, 1.1444184},
+      {{-50.0f, 20.0f, 30.0f}, Criterion::kTsaiWu, 1.9934991, 1.0307586},
+  };
+  for (const HandWorked& row : rows) {
+    SCOPED_TRACE(testing::Message()
+                 << criterion_name(row.criterion) << " (" << row.stress.sig_xx << ", "
+                 << row.stress.sig_yy << ", " << row.stress.tau_xy << ")");
+    const FailurePair got = strength_ratio(row.criterion, radians(30.0f), row.stress, kReference);
+    EXPECT_LT(relative_difference(static_cast<double>(got.positive), row.positive), 2e-6);
+    EXPECT_LT(relative_difference(static_cast<double>(got.negative), row.negative), 2e-6);
+  }
+}
+
+// Scaling the state by a > 0 scales both ratios by 1/a; a < 0 also swaps
+// them. Tiny and huge stresses are safe: the squares never leave the range.
+TEST(StrengthRatio, ScalesInverselyWithTheState) {
+  const StressState base{-50.0f, 20.0f, 30.0f};
+  for (Criterion criterion : kAllCriteria) {
+    const FailurePair unit = strength_ratio(criterion, radians(30.0f), base, kReference);
+    for (float a : {1e-30f, 0.25f, 3.0f, 1e30f, -1e-30f, -2.0f, -1e30f}) {
+      SCOPED_TRACE(testing::Message() << criterion_name(criterion) << " a = " << a);
+      const StressState scaled{base.sig_xx * a, base.sig_yy * a, base.tau_xy * a};
+      const FailurePair got = strength_ratio(criterion, radians(30.0f), scaled, kReference);
+      const double magnitude = std::fabs(static_cast<double>(a));
+      const double want_positive = static_cast<double>(a > 0 ? unit.positive : unit.negative);
+      const double want_negative = static_cast<double>(a > 0 ? unit.negative : unit.positive);
+      EXPECT_LT(relative_difference(static_cast<double>(got.positive) * magnitude, want_positive),
+                1e-6);
+      EXPECT_LT(relative_difference(static_cast<double>(got.negative) * magnitude, want_negative),
+                1e-6);
+    }
+  }
+}
+
+TEST(StrengthRatio, StateOfZerosNeverFails) {
+  for (Criterion criterion : kAllCriteria) {
+    const FailurePair got =
+        strength_ratio(criterion, radians(30.0f), StressState{0.0f, 0.0f, 0.0f}, kReference);
+    EXPECT_EQ(got.positive, kInfinity) << criterion_name(criterion);
+    EXPECT_EQ(got.negative, kInfinity) << criterion_name(criterion);
+  }
+}
+
+// Tsai-Hill with a transverse strength four times the fibre strength: along
+// the fibre direction at 70 degrees the tension sense has a negative
+// left-hand side and never fails, the compression sense fails.
+TEST(StrengthRatio, TsaiHillLoadPathThatNeverFails) {
+  const StrengthSet weak_fibre{10.0f, 1200.0f, 40.0f, 200.0f, 70.0f};
+  const FailurePair got = strength_ratio(Criterion::kTsaiHill, radians(70.0f),
+                                         StressState{1.0f, 0.0f, 0.0f}, weak_fibre);
+  EXPECT_EQ(got.positive, kInfinity);
+  EXPECT_TRUE(std::isfinite(got.negative));
+}
+
+}  // namespace
+}  // namespace plyrupt
