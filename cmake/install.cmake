@@ -11,14 +11,12 @@ if(TARGET plyrupt-plot)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The headers keep their criteria/ folder under include/plyrupt, so that
-# criteria.h finds criteria/stress.h as it does in the source tree.
+# The public header, included as <plyrupt/criteria.h>.
 set(PLYRUPT_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/plyrupt)
 install(TARGETS plyrupt_criteria EXPORT plyruptTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/src/criteria/criteria.h
-              ${PROJECT_SOURCE_DIR}/src/criteria/stress.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/plyrupt/criteria)
+install(FILES ${PROJECT_SOURCE_DIR}/include/plyrupt/criteria.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/plyrupt)
 install(EXPORT plyruptTargets NAMESPACE plyrupt:: DESTINATION ${PLYRUPT_CMAKE_DIR})
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/plyruptConfig.cmake.in

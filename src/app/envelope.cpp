@@ -1,144 +1,62 @@
 #include "app/envelope.h"
 
-#include "app/criterion_evaluation.h"
+#include <variant>
+#include <vector>
+
+#include "formats/criterion_names.h"
+#include "formats/envelope_format.h"
 #include "textio/record_writer.h"
 #include "textio/text_file.h"
 
 namespace plyrupt {
 namespace {
 
-constexpr LayoutItem kTitle[] = {
-    text("            ***  PROGRAM PLYRUPT  ***"), kSlash, kSlash,
-    text(" LOS DATOS QUE APARECEN MAS ABAJO PUEDEN UTILIZARSE PARA GENERAR UN FALLO")};
+constexpr LayoutItem kSaved[] = {kSlash,
+                                 kSlash,
+                                 text("  LOS DATOS PARA PODER GENERAR UNA ENVOLVENTE DE FALLO"),
+                                 kSlash,
+                                 text("  HAN SIDO GUARDADOS EN EL ARCHIVO Envelop.txt"),
+                                 kSlash,
+                                 kSlash};
 
-constexpr LayoutItem kHeaderSigxx[] = {
-    text(" ENVOLVENTE PARA LA TENSION UNIAXIAL SIGxx (SIGyy = TAUxy = 0)")};
-constexpr LayoutItem kHeaderSigyy[] = {
-    text(" ENVOLVENTE PARA LA TENSION UNIAXIAL SIGyy (SIGxx = TAUxy = 0)")};
-constexpr LayoutItem kHeaderTauxy[] = {
-    text(" ENVOLVENTE PARA LA TENSION DE CORTANTE TAUxy (SIGxx = SIGyy = 0)")};
-constexpr LayoutItem kHeaderBiaxial[] = {
-    text(" ENVOLVENTE PARA LA TENSION SIGyy = "), fixed(6, 3), text("SIGxx (TAUxy = 0)")};
-constexpr LayoutItem kHeaderPlane[] = {
-    text(" ENVOLVENTE PARA SIGyy = "), fixed(6, 3), text("SIGxx, TAUxy = "), fixed(6, 3),
-    text("SIGxx")};
-
-constexpr LayoutItem kMaxStressLines[] = {
-    kSlash, text(" EL CRITERIO DE FALLO DE TENSION MAXIMA HA SIDO UTILIZADO")};
-constexpr LayoutItem kTsaiHillLines[] = {
-    kSlash, text(" EL CRITERIO DE FALLO DE TSAI-HILL HA SIDO UTILIZADO")};
-constexpr LayoutItem kTsaiWuLines[] = {
-    kSlash, text(" EL CRITERIO DE FALLO DE TSAI-WU HA SIDO UTILIZADO")};
-
-constexpr LayoutItem kColumnsSigxx[] = {
-    kSlash, kSlash, text("  FIBRA     TRACCION        COMPRESION"), kSlash,
-    text("  ANGULO     SIGxx            SIGxx")};
-constexpr LayoutItem kColumnsSigyy[] = {
-    kSlash, kSlash, text("  FIBRA     TRACCION        COMPRESION"), kSlash,
-    text("  ANGULO     SIGyy            SIGyy")};
-constexpr LayoutItem kColumnsTauxy[] = {
-    kSlash, kSlash, text("  FIBRA     POSITIVO         NEGATIVO"), kSlash,
-    text("  ANGULO     TAUxy            TAUxy")};
-
-constexpr LayoutItem kDataLine[] = {blanks(1), fixed(5, 1), blanks(2), exponent(12, 6),
-                                    blanks(5), exponent(12, 6)};
-
-constexpr LayoutItem kSaved[] = {
-    kSlash, kSlash, text("  LOS DATOS PARA PODER GENERAR UNA ENVOLVENTE DE FALLO"), kSlash,
-    text("  HAN SIDO GUARDADOS EN EL ARCHIVO Envelop.txt"), kSlash, kSlash};
-
-void write_header(LineSink& file, std::int32_t envelope_type, float ratio_k, float ratio_k2) {
-  switch (envelope_type) {
+void write_header(LineSink& file, const EnvelopeTypeFormat& format,
+                  const EnvelopeRequest& request) {
+  switch (format.ratio_count) {
+    case 0:
+      write_record(file, format.header);
+      break;
     case 1:
-      write_record(file, kHeaderSigxx);
-      break;
-    case 2:
-      write_record(file, kHeaderSigyy);
-      break;
-    case 3:
-      write_record(file, kHeaderTauxy);
-      break;
-    case 4:
-      write_record(file, kHeaderBiaxial, {ratio_k});
+      write_record(file, format.header, {request.ratio_k});
       break;
     default:
-      write_record(file, kHeaderPlane, {ratio_k, ratio_k2});
+      write_record(file, format.header, {request.ratio_k, request.ratio_k2});
       break;
-  }
-}
-
-Layout criterion_lines(std::int32_t criterion_number) {
-  switch (criterion_number) {
-    case 1:
-      return kMaxStressLines;
-    case 2:
-      return kTsaiHillLines;
-    default:
-      return kTsaiWuLines;
-  }
-}
-
-Layout column_titles(std::int32_t envelope_type) {
-  switch (envelope_type) {
-    case 2:
-      return kColumnsSigyy;
-    case 3:
-      return kColumnsTauxy;
-    default:
-      return kColumnsSigxx;
   }
 }
 
 }  // namespace
 
-StressState envelope_stress_state(std::int32_t envelope_type, float ratio_k, float ratio_k2) {
-  switch (envelope_type) {
-    case 1:
-      return {1.0f, 0.0f, 0.0f};
-    case 2:
-      return {0.0f, 1.0f, 0.0f};
-    case 3:
-      return {0.0f, 0.0f, 1.0f};
-    case 4:
-      return {1.0f, ratio_k, 0.0f};
-    default:
-      return {1.0f, ratio_k, ratio_k2};
-  }
-}
-
-void build_envelope(EnvelopeTable& table, float pi, float& theta_radians, float ratio_k,
-                    float ratio_k2, const StrengthSet& strengths, std::int32_t criterion_number,
-                    std::int32_t envelope_type) {
-  const StressState stress = envelope_stress_state(envelope_type, ratio_k, ratio_k2);
-  float angle = pi / 2.0f;
-  const float step = pi / 360.0f;
-  for (EnvelopeRow& row : table) {
-    theta_radians = angle;
-    evaluate_criterion(criterion_number, angle, stress, strengths, envelope_type, row.failure);
-    const float scaled = angle * 180.0f;
-    row.degrees = scaled / pi;
-    angle = angle - step;
-  }
-}
-
-void run_envelope_analysis(LineSink& console, float pi, float& theta_radians, float ratio_k,
-                           float ratio_k2, const StrengthSet& strengths,
-                           std::int32_t criterion_number, std::int32_t envelope_type) {
-  EnvelopeTable table;
-  build_envelope(table, pi, theta_radians, ratio_k, ratio_k2, strengths, criterion_number,
-                 envelope_type);
+void run_envelope_analysis(LineSink& console, const RunRequest& request) {
+  const auto& envelope_request = std::get<EnvelopeRequest>(request.analysis);
+  const EnvelopeTypeFormat& format = envelope_type_format(envelope_request.type);
+  const std::vector<EnvelopeRow> rows =
+      envelope(request.criterion, format.load(envelope_request.ratio_k, envelope_request.ratio_k2),
+               request.strengths);
 
   TextFile file = open_rewritten(kEnvelopeFileName);
   FileOutput data(file);
-  write_record(data, kTitle);
-  write_header(data, envelope_type, ratio_k, ratio_k2);
-  write_record(data, criterion_lines(criterion_number));
-  write_record(data, column_titles(envelope_type));
-  for (const EnvelopeRow& row : table) {
-    write_record(data, kDataLine, {row.degrees, row.failure.positive, -row.failure.negative});
+  write_record(data, kEnvelopeTitle);
+  write_header(data, format, envelope_request);
+  write_record(data, criterion_names(request.criterion).envelope_line);
+  write_record(data, format.column_titles);
+  for (const EnvelopeRow& row : rows) {
+    // The negative magnitude goes into the file with its sign changed.
+    write_record(data, kEnvelopeDataLine,
+                 {row.degrees, row.failure.positive, -row.failure.negative});
   }
-  write_record(console, kSaved);
+  // "Saved" only once the file has closed: a close can still fail.
   file.close();
+  write_record(console, kSaved);
 }
 
 }  // namespace plyrupt

@@ -1,8 +1,8 @@
 #include "app/run.h"
 
-#include <cstdint>
 #include <ostream>
 #include <string>
+#include <variant>
 
 #include "app/banner.h"
 #include "app/envelope.h"
@@ -15,33 +15,14 @@
 namespace plyrupt {
 namespace {
 
-// The run values, all zero at the start; the dialogue fills what the chosen
-// analysis needs.
-struct RunValues {
-  float pi = 0.0f;
-  float theta_radians = 0.0f;
-  float theta_degrees = 0.0f;
-  float ratio_k = 0.0f;
-  float ratio_k2 = 0.0f;
-  StrengthSet strengths{};
-  std::int32_t analysis_type = 0;
-  std::int32_t criterion_number = 0;
-  std::int32_t envelope_type = 0;
-};
-
 void run_steps(Console& console) {
   write_record(console.out, kBanner);
 
-  RunValues v;
-  INPUT(console, v.pi, v.theta_radians, v.theta_degrees, v.ratio_k, v.ratio_k2, v.strengths,
-        v.analysis_type, v.criterion_number, v.envelope_type);
-
-  if (v.analysis_type == kEnvelopeAnalysis) {
-    run_envelope_analysis(console.out, v.pi, v.theta_radians, v.ratio_k, v.ratio_k2,
-                          v.strengths, v.criterion_number, v.envelope_type);
+  const RunRequest request = ask_run_request(console);
+  if (std::holds_alternative<SingleAngleRequest>(request.analysis)) {
+    run_single_angle_analysis(console.out, request);
   } else {
-    run_single_angle_analysis(console.out, v.theta_radians, v.theta_degrees, v.strengths,
-                              v.criterion_number);
+    run_envelope_analysis(console.out, request);
   }
 
   write_record(console.out, kClosingPause);

@@ -4,9 +4,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
-#include "criteria/stress.h"
+#include "input/run_request.h"
 #include "textio/line_sink.h"
 
 namespace plyrupt {
@@ -17,12 +16,12 @@ inline constexpr const char* kReportFileName = "Answer.txt";
 // criterion returns them.
 using SingleAngleResults = std::array<float, 6>;
 
-SingleAngleResults single_angle_results(std::int32_t criterion_number, float theta_radians,
+SingleAngleResults single_angle_results(Criterion criterion, float theta_radians,
                                         const StrengthSet& strengths);
 
-// Evaluates the three loadings, writes "Answer.txt" (22 lines) and the
-// results block and saved message on the console (16 lines).
-void run_single_angle_analysis(LineSink& console, float theta_radians, float theta_degrees,
-                               const StrengthSet& strengths, std::int32_t criterion_number);
+// For a request whose analysis is a SingleAngleRequest: evaluates the three
+// loadings, writes "Answer.txt" (22 lines) and the results block and saved
+// message on the console (16 lines).
+void run_single_angle_analysis(LineSink& console, const RunRequest& request);
 
 }  // namespace plyrupt

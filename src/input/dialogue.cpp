@@ -1,5 +1,7 @@
 #include "input/dialogue.h"
 
+#include <cstdint>
+
 #include "input/dialogue_blocks.h"
 #include "input/strength_file.h"
 #include "textio/free_form_read.h"
@@ -91,13 +93,18 @@ void obtain_strengths(Console& console, StrengthSet& strengths) {
   save_strengths_to_file(strengths);
 }
 
-void ask_analysis_type(Console& console, std::int32_t& analysis_type) {
+// The analysis menu's numbers.
+constexpr std::int32_t kSingleAngleAnalysis = 1;
+constexpr std::int32_t kEnvelopeAnalysis = 2;
+
+std::int32_t ask_analysis_type(Console& console) {
+  std::int32_t analysis_type = 0;  // a lone slash leaves the last value read
   for (;;) {
     write_record(console.out, blocks::kAnalysisMenu);
     const int outcome = free_form_read(console.in, {&analysis_type});
     if (!read_failed(outcome) &&
         (analysis_type == kSingleAngleAnalysis || analysis_type == kEnvelopeAnalysis)) {
-      return;
+      return analysis_type;
     }
     write_record(console.out, blocks::kAnalysisError);
   }
@@ -105,61 +112,71 @@ void ask_analysis_type(Console& console, std::int32_t& analysis_type) {
 
 // Any angle is accepted once the user confirms its echo; the radians are
 // formed from the degrees each time the echo is shown.
-void ask_fibre_angle(Console& console, float pi, float& theta_radians, float& theta_degrees) {
+SingleAngleRequest ask_fibre_angle(Console& console) {
+  SingleAngleRequest angle{0.0f, 0.0f};
   for (;;) {
     write_record(console.out, blocks::kAnglePrompt);
-    if (read_failed(free_form_read(console.in, {&theta_degrees}))) {
+    if (read_failed(free_form_read(console.in, {&angle.degrees}))) {
       write_record(console.out, blocks::kAngleError);
       continue;
     }
     for (;;) {
-      write_record(console.out, blocks::kAngleEcho, {theta_degrees});
-      const float product = theta_degrees * pi;
-      theta_radians = product / 180.0f;
+      write_record(console.out, blocks::kAngleEcho, {angle.degrees});
+      angle.radians = radians_from_degrees(angle.degrees);
       write_record(console.out, blocks::kConfirmation);
       const char answer = read_one_letter(console.in);
-      if (is_yes(answer)) return;
+      if (is_yes(answer)) return angle;
       if (is_no(answer)) break;
       write_record(console.out, blocks::kAnswerError);
     }
   }
 }
 
-// The envelope type and, for types 4 and 5, its ratios. An unreadable ratio
-// brings back the envelope menu.
-void ask_envelope(Console& console, float& ratio_k, float& ratio_k2,
-                  std::int32_t& envelope_type) {
+// The envelope type and, for the biaxial and plane types, its ratios. An
+// unreadable ratio brings back the envelope menu.
+EnvelopeRequest ask_envelope(Console& console) {
+  std::int32_t type = 0;
+  float ratio_k = 0.0f;
+  float ratio_k2 = 0.0f;
   for (;;) {
     write_record(console.out, blocks::kEnvelopeMenu);
-    if (read_failed(free_form_read(console.in, {&envelope_type})) || envelope_type < 1 ||
-        envelope_type > 5) {
+    if (read_failed(free_form_read(console.in, {&type})) ||
+        type < static_cast<std::int32_t>(EnvelopeType::kUniaxialX) ||
+        type > static_cast<std::int32_t>(EnvelopeType::kPlane)) {
       write_record(console.out, blocks::kEnvelopeError);
       continue;
     }
-    if (envelope_type <= 3) return;
-    if (envelope_type == 4) {
+    const auto envelope_type = static_cast<EnvelopeType>(type);
+    if (envelope_type == EnvelopeType::kBiaxial) {
       write_record(console.out, blocks::kRatioPrompt);
-      if (!read_failed(free_form_read(console.in, {&ratio_k}))) return;
+      if (!read_failed(free_form_read(console.in, {&ratio_k}))) {
+        return {envelope_type, ratio_k, 0.0f};
+      }
       write_record(console.out, blocks::kRatioError);
       continue;
     }
+    if (envelope_type != EnvelopeType::kPlane) return {envelope_type, 0.0f, 0.0f};
     write_record(console.out, blocks::kRatio1Prompt);
     if (read_failed(free_form_read(console.in, {&ratio_k}))) {
       write_record(console.out, blocks::kRatioError);
       continue;
     }
     write_record(console.out, blocks::kRatio2Prompt);
-    if (!read_failed(free_form_read(console.in, {&ratio_k2}))) return;
+    if (!read_failed(free_form_read(console.in, {&ratio_k2}))) {
+      return {envelope_type, ratio_k, ratio_k2};
+    }
     write_record(console.out, blocks::kShearRatioError);
   }
 }
 
-void ask_criterion(Console& console, std::int32_t& criterion_number) {
+Criterion ask_criterion(Console& console) {
+  std::int32_t number = 0;
   for (;;) {
     write_record(console.out, blocks::kCriterionMenu);
-    if (!read_failed(free_form_read(console.in, {&criterion_number})) &&
-        criterion_number >= 1 && criterion_number <= 3) {
-      return;
+    if (!read_failed(free_form_read(console.in, {&number})) &&
+        number >= static_cast<std::int32_t>(Criterion::kMaxStress) &&
+        number <= static_cast<std::int32_t>(Criterion::kTsaiWu)) {
+      return static_cast<Criterion>(number);
     }
     write_record(console.out, blocks::kCriterionError);
   }
@@ -167,18 +184,17 @@ void ask_criterion(Console& console, std::int32_t& criterion_number) {
 
 }  // namespace
 
-void INPUT(Console& console, float& pi, float& theta_radians, float& theta_degrees,
-           float& ratio_k, float& ratio_k2, StrengthSet& strengths, std::int32_t& analysis_type,
-           std::int32_t& criterion_number, std::int32_t& envelope_type) {
-  pi = kPi;
+RunRequest ask_run_request(Console& console) {
+  StrengthSet strengths{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
   obtain_strengths(console, strengths);
-  ask_analysis_type(console, analysis_type);
-  if (analysis_type == kSingleAngleAnalysis) {
-    ask_fibre_angle(console, pi, theta_radians, theta_degrees);
+  std::variant<SingleAngleRequest, EnvelopeRequest> analysis;
+  if (ask_analysis_type(console) == kSingleAngleAnalysis) {
+    analysis = ask_fibre_angle(console);
   } else {
-    ask_envelope(console, ratio_k, ratio_k2, envelope_type);
+    analysis = ask_envelope(console);
   }
-  ask_criterion(console, criterion_number);
+  const Criterion criterion = ask_criterion(console);
+  return RunRequest{strengths, criterion, analysis};
 }
 
 }  // namespace plyrupt

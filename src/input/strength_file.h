@@ -6,16 +6,11 @@
 
 #include <string>
 
-#include "criteria/stress.h"
+#include "plyrupt/criteria.h"
 
 namespace plyrupt {
 
 inline constexpr const char* kStrengthFileName = "maxstrs.txt";
-
-// One free-form real field, 15 characters: fixed form with 7 significant
-// digits for magnitudes from 0.1 up to 10 000 000 (right-aligned in the
-// first 11 characters, 4 blanks after), 8-digit exponent form otherwise.
-std::string strength_field(float value);
 
 // The 75-character record: the five fields in the order of the set.
 std::string strength_record(const StrengthSet& strengths);

@@ -8,69 +8,12 @@
 #include <iterator>
 #include <system_error>
 
-#include "plot/field_text.h"
+#include "formats/criterion_names.h"
+#include "textio/fields.h"
+#include "textio/layout_match.h"
 
 namespace plyrupt {
 namespace {
-
-constexpr std::string_view kTitleLines[] = {
-    "            ***  PROGRAM PLYRUPT  ***",
-    "",
-    " LOS DATOS QUE APARECEN MAS ABAJO PUEDEN UTILIZARSE PARA GENERAR UN FALLO",
-};
-
-// A header line is fixed text with F6.3 ratio fields between the pieces.
-constexpr int kRatioWidth = 6;
-constexpr int kRatioDecimals = 3;
-
-struct HeaderForm {
-  int envelope_type;
-  std::vector<std::string_view> pieces;  // a ratio field stands between each two
-  std::string_view stress;
-};
-
-const std::array<HeaderForm, 5>& header_forms() {
-  static const std::array<HeaderForm, 5> forms = {{
-      {1, {" ENVOLVENTE PARA LA TENSION UNIAXIAL SIGxx (SIGyy = TAUxy = 0)"}, "SIGxx"},
-      {2, {" ENVOLVENTE PARA LA TENSION UNIAXIAL SIGyy (SIGxx = TAUxy = 0)"}, "SIGyy"},
-      {3, {" ENVOLVENTE PARA LA TENSION DE CORTANTE TAUxy (SIGxx = SIGyy = 0)"}, "TAUxy"},
-      {4, {" ENVOLVENTE PARA LA TENSION SIGyy = ", "SIGxx (TAUxy = 0)"}, "SIGxx"},
-      {5, {" ENVOLVENTE PARA SIGyy = ", "SIGxx, TAUxy = ", "SIGxx"}, "SIGxx"},
-  }};
-  return forms;
-}
-
-struct CriterionForm {
-  std::string_view line;
-  std::string_view name;
-};
-
-constexpr CriterionForm kCriterionForms[] = {
-    {" EL CRITERIO DE FALLO DE TENSION MAXIMA HA SIDO UTILIZADO", "TENSION MAXIMA"},
-    {" EL CRITERIO DE FALLO DE TSAI-HILL HA SIDO UTILIZADO", "TSAI-HILL"},
-    {" EL CRITERIO DE FALLO DE TSAI-WU HA SIDO UTILIZADO", "TSAI-WU"},
-};
-
-struct ColumnTitles {
-  std::string_view first;
-  std::string_view second;
-  std::string_view positive_name;
-  std::string_view negative_name;
-};
-
-ColumnTitles column_titles(int envelope_type) {
-  switch (envelope_type) {
-    case 2:
-      return {"  FIBRA     TRACCION        COMPRESION", "  ANGULO     SIGyy            SIGyy",
-              "TRACCION", "COMPRESION"};
-    case 3:
-      return {"  FIBRA     POSITIVO         NEGATIVO", "  ANGULO     TAUxy            TAUxy",
-              "POSITIVO", "NEGATIVO"};
-    default:
-      return {"  FIBRA     TRACCION        COMPRESION", "  ANGULO     SIGxx            SIGxx",
-              "TRACCION", "COMPRESION"};
-  }
-}
 
 std::string_view trim_blanks(std::string_view text) {
   std::size_t start = text.find_first_not_of(' ');
@@ -79,66 +22,94 @@ std::string_view trim_blanks(std::string_view text) {
   return text.substr(start, end - start + 1);
 }
 
-// The title that the header line shows, or nothing when the line is not of
-// this form. A ratio field may hold a number, a non-finite word or the
-// asterisks of a ratio too wide for it; the title shows it as it stands.
-std::optional<std::string> match_header(std::string_view line, const HeaderForm& form) {
+// The title that the header line shows, or nothing when the line is not the
+// header of this envelope type. A ratio field may hold a number, a
+// non-finite word or the asterisks of a ratio too wide for it; the title
+// shows it as it stands.
+std::optional<std::string> match_header(std::string_view line, const EnvelopeTypeFormat& format) {
+  const std::optional<std::vector<LineField>> fields = match_layout_line(line, format.header);
+  if (!fields) return std::nullopt;
   std::string title;
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < form.pieces.size(); ++i) {
-    std::string_view piece = form.pieces[i];
-    if (line.substr(at, piece.size()) != piece) return std::nullopt;
-    title += piece;
-    at += piece.size();
-    if (i + 1 == form.pieces.size()) break;
-    if (line.size() < at + kRatioWidth) return std::nullopt;
-    std::string_view field = line.substr(at, kRatioWidth);
-    if (!parse_fixed_field(field, kRatioDecimals) && !is_overflow_field(field)) {
-      return std::nullopt;
+  std::size_t next_field = 0;
+  for (const LayoutItem& item : format.header) {
+    if (item.kind == ItemKind::kText) {
+      title += item.text;
+      continue;
     }
+    const std::string_view field = (*fields)[next_field++].text;
+    if (!parse_fixed_field(field, item.decimals) && !is_overflow_field(field)) return std::nullopt;
     title += trim_blanks(field);
-    at += kRatioWidth;
   }
-  if (at != line.size()) return std::nullopt;
   return std::string(trim_blanks(title));
 }
 
-// Data line: 1X, F5.1, 2X, E12.6, 5X, E12.6.
-constexpr std::size_t kDataLineLength = 37;
-constexpr std::size_t kAngleAt = 1, kAngleWidth = 5;
-constexpr std::size_t kPositiveAt = 8, kNegativeAt = 25, kMagnitudeWidth = 12;
+// The lines of a layout that holds no numeric field.
+std::vector<std::string> fixed_lines(Layout layout) {
+  std::vector<std::string> lines;
+  for (Layout line : layout_lines(layout)) {
+    std::string text;
+    for (const LayoutItem& item : line) {
+      if (item.kind == ItemKind::kText) text += item.text;
+      if (item.kind == ItemKind::kBlanks) text.append(static_cast<std::size_t>(item.width), ' ');
+    }
+    lines.push_back(std::move(text));
+  }
+  return lines;
+}
 
 std::string located(const std::string& source, int line_number, const std::string& what) {
   return source + ":" + std::to_string(line_number) + ": " + what;
 }
 
-std::string columns(std::size_t at, std::size_t width) {
-  return "columns " + std::to_string(at + 1) + "-" + std::to_string(at + width);
+// "columns 9-20": where a field of a data line stands, counted from 1.
+std::string columns(const LineField& field) {
+  return "columns " + std::to_string(field.at + 1) + "-" +
+         std::to_string(field.at + field.text.size());
+}
+
+// "1, 7-8 and 21-25": the columns the data line's blanks take.
+std::string blank_columns() {
+  std::vector<std::string> spans;
+  std::size_t at = 0;
+  for (const LayoutItem& item : kEnvelopeDataLine) {
+    const auto width = static_cast<std::size_t>(item.width);
+    if (item.kind == ItemKind::kBlanks) {
+      spans.push_back(width == 1 ? std::to_string(at + 1)
+                                 : std::to_string(at + 1) + "-" + std::to_string(at + width));
+    }
+    at += width;
+  }
+  std::string text;
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    if (i > 0) text += i + 1 == spans.size() ? " and " : ", ";
+    text += spans[i];
+  }
+  return text;
 }
 
 // Checks one data line and fills `row`; returns the complaint, empty if none.
-std::string parse_data_line(std::string_view line, EnvelopeRow& row) {
-  if (line.size() != kDataLineLength) {
+std::string parse_data_line(std::string_view line, EnvelopeFileRow& row) {
+  const std::size_t length = layout_width(kEnvelopeDataLine);
+  if (line.size() != length) {
     return "data line is " + std::to_string(line.size()) + " characters long, not " +
-           std::to_string(kDataLineLength);
+           std::to_string(length);
   }
-  if (line[0] != ' ' || line.substr(6, 2) != "  " || line.substr(20, 5) != "     ") {
-    return "data line does not have blanks in columns 1, 7-8 and 21-25";
-  }
-  std::string_view angle_text = line.substr(kAngleAt, kAngleWidth);
-  std::optional<float> angle = parse_fixed_field(angle_text, 1);
+  const std::optional<std::vector<LineField>> fields = match_layout_line(line, kEnvelopeDataLine);
+  if (!fields) return "data line does not have blanks in columns " + blank_columns();
+  const LineField& angle_field = (*fields)[0];
+  const std::optional<float> angle =
+      parse_fixed_field(angle_field.text, kEnvelopeDataLine[1].decimals);
   if (!angle || !std::isfinite(*angle)) {
-    return "malformed fibre angle in " + columns(kAngleAt, kAngleWidth) + ": \"" +
-           std::string(angle_text) + "\"";
+    return "malformed fibre angle in " + columns(angle_field) + ": \"" +
+           std::string(angle_field.text) + "\"";
   }
   std::optional<float> magnitudes[2];
-  const std::size_t starts[2] = {kPositiveAt, kNegativeAt};
-  for (int i = 0; i < 2; ++i) {
-    std::string_view text = line.substr(starts[i], kMagnitudeWidth);
-    magnitudes[i] = parse_exponent_field(text, 6);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const LineField& field = (*fields)[i + 1];
+    magnitudes[i] = parse_exponent_field(field.text, kEnvelopeDataLine[3].decimals);
     if (!magnitudes[i]) {
-      return "malformed failure stress in " + columns(starts[i], kMagnitudeWidth) + ": \"" +
-             std::string(text) + "\"";
+      return "malformed failure stress in " + columns(field) + ": \"" + std::string(field.text) +
+             "\"";
     }
   }
   row = {*angle, *magnitudes[0], *magnitudes[1]};
@@ -177,49 +148,54 @@ EnvelopeRead parse_envelope(std::string_view text, const std::string& source) {
                                " lines; an envelope file has " + std::to_string(kEnvelopeLines));
   };
 
-  for (int i = 0; i < 3; ++i) {
+  const std::vector<std::string> title_lines = fixed_lines(kEnvelopeTitle);
+  for (int i = 0; i < static_cast<int>(title_lines.size()); ++i) {
     if (ends_before(i + 1)) return ended();
-    if (line(i + 1) != kTitleLines[i]) return fail(i + 1, "not the title of an envelope file");
+    if (line(i + 1) != title_lines[static_cast<std::size_t>(i)]) {
+      return fail(i + 1, "not the title of an envelope file");
+    }
   }
 
   Envelope envelope;
   envelope.source = source;
   if (ends_before(4)) return ended();
-  for (const HeaderForm& form : header_forms()) {
-    if (std::optional<std::string> title = match_header(line(4), form)) {
-      envelope.envelope_type = form.envelope_type;
+  const EnvelopeTypeFormat* format = nullptr;
+  for (const EnvelopeTypeFormat& candidate : all_envelope_types()) {
+    if (std::optional<std::string> title = match_header(line(4), candidate)) {
+      format = &candidate;
+      envelope.type = candidate.type;
       envelope.title = *title;
-      envelope.stress = form.stress;
+      envelope.stress = candidate.stress;
       break;
     }
   }
-  if (envelope.envelope_type == 0) return fail(4, "unknown envelope header");
+  if (format == nullptr) return fail(4, "unknown envelope header");
 
   if (ends_before(5)) return ended();
   if (!line(5).empty()) return fail(5, "expected an empty line before the criterion");
   if (ends_before(6)) return ended();
-  for (const CriterionForm& form : kCriterionForms) {
-    if (line(6) == form.line) envelope.criterion = form.name;
+  for (const CriterionNames& names : all_criterion_names()) {
+    if (line(6) == fixed_lines(names.envelope_line).back()) envelope.criterion = names.name;
   }
   if (envelope.criterion.empty()) return fail(6, "unknown failure criterion line");
 
-  ColumnTitles titles = column_titles(envelope.envelope_type);
-  const std::string_view expected[] = {"", "", titles.first, titles.second};
-  for (int i = 0; i < 4; ++i) {
+  const std::vector<std::string> expected = fixed_lines(format->column_titles);
+  for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
+    const std::string& want = expected[static_cast<std::size_t>(i)];
     if (ends_before(7 + i)) return ended();
-    if (line(7 + i) != expected[i]) {
-      return fail(7 + i, expected[i].empty() ? "expected an empty line before the column titles"
-                                             : "column titles do not match the envelope header");
+    if (line(7 + i) != want) {
+      return fail(7 + i, want.empty() ? "expected an empty line before the column titles"
+                                      : "column titles do not match the envelope header");
     }
   }
-  envelope.positive_name = titles.positive_name;
-  envelope.negative_name = titles.negative_name;
+  envelope.positive_name = format->positive_name;
+  envelope.negative_name = format->negative_name;
 
-  constexpr int kFirstDataLine = kEnvelopeLines - kEnvelopeRows + 1;
+  constexpr int kFirstDataLine = kEnvelopeHeaderLines + 1;
   envelope.rows.reserve(kEnvelopeRows);
   for (int n = kFirstDataLine; n <= kEnvelopeLines; ++n) {
     if (ends_before(n)) return ended();
-    EnvelopeRow row{};
+    EnvelopeFileRow row{};
     std::string complaint = parse_data_line(line(n), row);
     if (!complaint.empty()) return fail(n, complaint);
     envelope.rows.push_back(row);

@@ -10,28 +10,27 @@
 #include <string_view>
 #include <vector>
 
-namespace plyrupt {
+#include "formats/envelope_format.h"
 
-inline constexpr int kEnvelopeLines = 371;
-inline constexpr int kEnvelopeRows = 361;
+namespace plyrupt {
 
 // One data line: the angle in degrees and the two columns as they stand, so
 // the negative branch keeps its minus sign. Non-finite values are kept.
-struct EnvelopeRow {
+struct EnvelopeFileRow {
   float angle;
   float positive;
   float negative;
 };
 
 struct Envelope {
-  std::string source;             // the file name as given
-  int envelope_type = 0;          // 1 to 5
-  std::string title;              // header line as the file shows it, ratio fields trimmed
-  std::string criterion;          // "TENSION MAXIMA", "TSAI-HILL" or "TSAI-WU"
-  std::string stress;             // tabulated stress: "SIGxx", "SIGyy" or "TAUxy"
-  std::string positive_name;      // "TRACCION", or "POSITIVO" for shear
-  std::string negative_name;      // "COMPRESION", or "NEGATIVO" for shear
-  std::vector<EnvelopeRow> rows;  // kEnvelopeRows, in file order (+90 down to -90)
+  std::string source;  // the file name as given
+  EnvelopeType type = EnvelopeType::kUniaxialX;
+  std::string title;                  // header line as the file shows it, ratio fields trimmed
+  std::string criterion;              // "TENSION MAXIMA", "TSAI-HILL" or "TSAI-WU"
+  std::string stress;                 // tabulated stress: "SIGxx", "SIGyy" or "TAUxy"
+  std::string positive_name;          // "TRACCION", or "POSITIVO" for shear
+  std::string negative_name;          // "COMPRESION", or "NEGATIVO" for shear
+  std::vector<EnvelopeFileRow> rows;  // kEnvelopeRows, in file order (+90 down to -90)
 };
 
 // Either an envelope or a message "<file>:<line>: <what is wrong>".

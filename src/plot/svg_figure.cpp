@@ -58,7 +58,7 @@ std::string curve_path(const Envelope& envelope, bool positive, const StressAxis
     if (piece_points == 1) d += " Z";
     piece_points = 0;
   };
-  for (const EnvelopeRow& row : envelope.rows) {
+  for (const EnvelopeFileRow& row : envelope.rows) {
     float value = shown(positive ? row.positive : row.negative, options);
     std::optional<float> fraction = axis_fraction(axis, value);
     if (!fraction) {
@@ -148,7 +148,7 @@ std::string line_element(float x1, float y1, float x2, float y2, std::string_vie
 std::string envelope_svg(const std::vector<Envelope>& envelopes, const FigureOptions& options) {
   std::vector<float> values;
   for (const Envelope& envelope : envelopes) {
-    for (const EnvelopeRow& row : envelope.rows) {
+    for (const EnvelopeFileRow& row : envelope.rows) {
       values.push_back(shown(row.positive, options));
       values.push_back(shown(row.negative, options));
     }

@@ -77,7 +77,7 @@ std::string exponent_field(float value, int w, int d) {
   if (!std::isfinite(value)) return not_a_number_field(value, w);
 
   std::string digits(static_cast<std::size_t>(d), '0');  // D1...Dd
-  int exponent = 0;                                       // e of 0.D1...Dd x 10^e
+  int exponent = 0;                                      // e of 0.D1...Dd x 10^e
   if (value != 0.0F) {
     // "D1.D2...DdE[+-]xx" with x = e - 1; the rounding has already carried
     // into D1 and the exponent when it had to.

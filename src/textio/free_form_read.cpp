@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "textio/characters.h"
+
 namespace plyrupt {
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool is_sign(char c) { return c == '+' || c == '-'; }
 

@@ -16,18 +16,25 @@
 namespace plyrupt::test {
 namespace {
 
+// Analysis 2 on the reference strengths, with both ratios as the dialogue
+// would leave them.
+RunRequest envelope_request(int envelope_type, float k, float k2, int criterion_number) {
+  return RunRequest{kReferenceStrengths, static_cast<Criterion>(criterion_number),
+                    EnvelopeRequest{static_cast<EnvelopeType>(envelope_type), k, k2}};
+}
+
 // The angle runs down from pi/2 by repeated subtraction: it is never exactly
 // 0 or -pi/2, yet every printed angle is an exact half degree.
 TEST(EnvelopeTable, AnglesRunFromPlus90ToMinus90ByRepeatedSubtraction) {
-  EnvelopeTable table{};
-  float theta = 0.0f;
-  build_envelope(table, kPi, theta, 0.0f, 0.0f, kReferenceStrengths, 1, 1);
+  const std::vector<EnvelopeRow> table =
+      envelope(Criterion::kMaxStress, Load::uniaxial_x(), kReferenceStrengths);
 
+  ASSERT_EQ(table.size(), static_cast<std::size_t>(kDataLines));
   for (int row = 1; row <= kDataLines; ++row) {
-    const float degrees = table[static_cast<std::size_t>(row) - 1].degrees;
-    EXPECT_NEAR(degrees, 90.0 - 0.5 * (row - 1), 0.01) << "row " << row;
+    const EnvelopeRow& r = table[static_cast<std::size_t>(row) - 1];
+    EXPECT_NEAR(r.degrees, 90.0 - 0.5 * (row - 1), 0.01) << "row " << row;
+    EXPECT_EQ(r.theta_radians, envelope_row_angle(row)) << "row " << row;
   }
-  EXPECT_EQ(theta, envelope_row_angle(361));
   EXPECT_NEAR(envelope_row_angle(181), 0.0000024, 0.0000005);
   EXPECT_NEAR(envelope_row_angle(361), -1.5707915, 0.0000005);
   EXPECT_NEAR(table[360].degrees, -89.9997, 0.00005);
@@ -48,9 +55,8 @@ TEST_P(EveryEnvelope, FileAndSavedMessage) {
   const TypeAndCriterion p = GetParam();
   InTempFolder here;
   ConsoleSpy console("Envelop.txt");
-  float theta = 0.0f;
-  run_envelope_analysis(console, kPi, theta, 0.5f, -0.25f, kReferenceStrengths, p.criterion_number,
-                        p.envelope_type);
+  run_envelope_analysis(console,
+                        envelope_request(p.envelope_type, 0.5f, -0.25f, p.criterion_number));
 
   EnvelopeExpectation expected{p.envelope_type,
                                p.criterion_number,
@@ -99,8 +105,7 @@ TEST(EnvelopeHeader, RatiosAsTheyFitOrNot) {
     SCOPED_TRACE(c.header);
     InTempFolder here;
     ConsoleSpy console("Envelop.txt");
-    float theta = 0.0f;
-    run_envelope_analysis(console, kPi, theta, c.k, c.k2, kReferenceStrengths, 2, c.envelope_type);
+    run_envelope_analysis(console, envelope_request(c.envelope_type, c.k, c.k2, 2));
     EnvelopeExpectation expected{c.envelope_type, 2, c.k, c.k2, c.header, {}};
     EXPECT_TRUE(envelope_file_matches(read_file("Envelop.txt").value_or(""), expected));
   }

@@ -19,6 +19,12 @@ namespace {
 
 float radians(float degrees) { return (degrees * kPi) / 180.0f; }
 
+// Analysis 1 at `degrees` on the reference strengths, the radians formed as
+// the dialogue forms them.
+RunRequest single_angle_request(float degrees, Criterion criterion) {
+  return RunRequest{kReferenceStrengths, criterion, SingleAngleRequest{degrees, radians(degrees)}};
+}
+
 TEST(SingleAngleResults, EveryCriterionAgainstTheWorkedTables) {
   const struct {
     int criterion_number;
@@ -42,8 +48,8 @@ TEST(SingleAngleResults, EveryCriterionAgainstTheWorkedTables) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(::testing::Message()
                  << "criterion " << c.criterion_number << " at " << c.degrees << " degrees");
-    const SingleAngleResults got =
-        single_angle_results(c.criterion_number, radians(c.degrees), kReferenceStrengths);
+    const SingleAngleResults got = single_angle_results(static_cast<Criterion>(c.criterion_number),
+                                                        radians(c.degrees), kReferenceStrengths);
     for (std::size_t i = 0; i < 6; ++i) {
       if (c.results[i] == 0) continue;  // no worked value
       EXPECT_NEAR(got[i], c.results[i], kFiveDigits * c.results[i]) << "result " << i + 1;
@@ -57,7 +63,7 @@ TEST(SingleAngleResults, EveryCriterionAgainstTheWorkedTables) {
 TEST(SingleAngleAnalysis, FileAndConsoleInTheirOrder) {
   InTempFolder here;
   ConsoleSpy console("Answer.txt");
-  run_single_angle_analysis(console, radians(30.0f), 30.0f, kReferenceStrengths, 2);
+  run_single_angle_analysis(console, single_angle_request(30.0f, Criterion::kTsaiHill));
 
   const ResultFields results = {about(113.60), about(157.94), about(50.652),
                                 about(138.35), about(119.15), about(43.819)};
@@ -89,13 +95,12 @@ TEST(SingleAngleAnalysis, AnglesOfAnySize) {
     InTempFolder here;
     ConsoleSpy console("Answer.txt");
     const float theta = radians(a.degrees);
-    run_single_angle_analysis(console, theta, a.degrees, kReferenceStrengths, 3);
+    run_single_angle_analysis(console, single_angle_request(a.degrees, Criterion::kTsaiWu));
 
     ResultFields results;
-    const StressState kUnit[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const Load kUnit[] = {Load::uniaxial_x(), Load::uniaxial_y(), Load::shear()};
     for (int loading = 0; loading < 3; ++loading) {
-      const FailurePair pair =
-          criterion_pair(3, theta, kUnit[loading], kReferenceStrengths, loading + 1);
+      const FailurePair pair = criterion_pair(3, theta, kUnit[loading], kReferenceStrengths);
       results[2 * static_cast<std::size_t>(loading)] = about(pair.positive, kSixDigits);
       results[2 * static_cast<std::size_t>(loading) + 1] = about(pair.negative, kSixDigits);
     }

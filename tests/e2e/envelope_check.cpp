@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "criteria/criteria.h"
 #include "line_match.h"
 
 namespace plyrupt::test {
@@ -28,35 +27,23 @@ std::string envelope_row_degrees(int row) {
   return text;
 }
 
-FailurePair criterion_pair(int criterion_number, float theta, const StressState& stress,
-                           const StrengthSet& strengths, int stress_case) {
-  FailurePair pair{};
-  switch (criterion_number) {
-    case 1:
-      MAXSTR(theta, stress, strengths, pair);
-      break;
-    case 2:
-      TSAIHLL(theta, stress, strengths, pair, stress_case);
-      break;
-    default:
-      TSAIWU(theta, stress, strengths, pair, stress_case);
-      break;
-  }
-  return pair;
+FailurePair criterion_pair(int criterion_number, float theta, const Load& load,
+                           const StrengthSet& strengths) {
+  return failure_pair(static_cast<Criterion>(criterion_number), theta, load, strengths);
 }
 
-StressState envelope_stress(int envelope_type, float k, float k2) {
+Load envelope_load(int envelope_type, float k, float k2) {
   switch (envelope_type) {
     case 1:
-      return {1.0f, 0.0f, 0.0f};
+      return Load::uniaxial_x();
     case 2:
-      return {0.0f, 1.0f, 0.0f};
+      return Load::uniaxial_y();
     case 3:
-      return {0.0f, 0.0f, 1.0f};
+      return Load::shear();
     case 4:
-      return {1.0f, k, 0.0f};
+      return Load::biaxial(k);
     default:
-      return {1.0f, k, k2};
+      return Load::plane(k, k2);
   }
 }
 
@@ -76,7 +63,7 @@ StressState envelope_stress(int envelope_type, float k, float k2) {
     }
   }
 
-  const StressState stress = envelope_stress(e.envelope_type, e.k, e.k2);
+  const Load load = envelope_load(e.envelope_type, e.k, e.k2);
   for (int row = 1; row <= kDataLines; ++row) {
     const std::string& line = lines[head.size() + static_cast<std::size_t>(row) - 1];
     auto failure = [&]() {
@@ -97,8 +84,8 @@ StressState envelope_stress(int envelope_type, float k, float k2) {
     if (!(positive > 0.0) || !(negated < 0.0)) {
       return failure() << "second column must be positive and third negative";
     }
-    const FailurePair pair = criterion_pair(e.criterion_number, envelope_row_angle(row), stress,
-                                            e.strengths, e.envelope_type);
+    const FailurePair pair =
+        criterion_pair(e.criterion_number, envelope_row_angle(row), load, e.strengths);
     if (!close_to(positive, pair.positive, kSixDigits) ||
         !close_to(negated, -static_cast<double>(pair.negative), kSixDigits)) {
       return failure() << "the criterion at this angle gives " << pair.positive << " and "

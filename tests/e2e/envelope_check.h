@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "criteria/stress.h"
 #include "expected_text.h"
+#include "plyrupt/criteria.h"
 
 namespace plyrupt::test {
 
@@ -45,12 +45,12 @@ float envelope_row_angle(int row);
 // The angle text of row `row` in F5.1: " 90.0", " 89.5", ..., "-90.0".
 std::string envelope_row_degrees(int row);
 
-// One call of MAXSTR (1), TSAIHLL (2) or TSAIWU (3).
-FailurePair criterion_pair(int criterion_number, float theta, const StressState& stress,
-                           const StrengthSet& strengths, int stress_case);
+// One evaluation of maximum stress (1), Tsai-Hill (2) or Tsai-Wu (3).
+FailurePair criterion_pair(int criterion_number, float theta, const Load& load,
+                           const StrengthSet& strengths);
 
-// The stress state of an envelope type with its ratios.
-StressState envelope_stress(int envelope_type, float k, float k2);
+// The load of envelope type 1 to 5 with its ratios.
+Load envelope_load(int envelope_type, float k, float k2);
 
 ::testing::AssertionResult envelope_file_matches(std::string_view bytes,
                                                  const EnvelopeExpectation& expected);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <iterator>
 #include <sstream>
+#include <variant>
 
 #include "input/dialogue.h"
 #include "line_match.h"
@@ -36,20 +37,12 @@ void check_dialogue_case(const DialogueCase& c) {
   ConsoleOutput out(shown);
   Console console{in, out};
 
-  float pi = 0.0f;
-  float radians = kUntouchedRadians;
-  float degrees = kUntouchedDegrees;
-  float k = kUntouchedK;
-  float k2 = kUntouchedK2;
-  StrengthSet strengths{};  // the caller passes zeros
-  std::int32_t analysis_type = kUntouchedType;
-  std::int32_t criterion_number = kUntouchedType;
-  std::int32_t envelope_type = kUntouchedEnvelope;
+  RunRequest request{};
   try {
-    INPUT(console, pi, radians, degrees, k, k2, strengths, analysis_type, criterion_number,
-          envelope_type);
+    request = ask_run_request(console);
   } catch (const Fatal& fatal) {
     ADD_FAILURE() << "the dialogue ended with: " << fatal.what();
+    return;
   }
 
   EXPECT_TRUE(lines_match(c.script.shown(), shown.str()));
@@ -57,16 +50,23 @@ void check_dialogue_case(const DialogueCase& c) {
       << "typed lines left unread";
 
   const DialogueResult& want = c.result;
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(pi), 0x40490FDBU);
-  EXPECT_EQ(analysis_type, want.analysis_type);
-  EXPECT_EQ(criterion_number, want.criterion_number);
-  EXPECT_EQ(degrees, want.degrees);
-  const float want_radians =
-      want.degrees == kUntouchedDegrees ? kUntouchedRadians : (want.degrees * pi) / 180.0f;
-  EXPECT_FLOAT_EQ(radians, want_radians);
-  EXPECT_EQ(envelope_type, want.envelope_type);
-  EXPECT_EQ(k, want.k);
-  EXPECT_EQ(k2, want.k2);
+  EXPECT_EQ(static_cast<std::int32_t>(request.criterion), want.criterion_number);
+  if (want.analysis_type == 1) {
+    const auto* angle = std::get_if<SingleAngleRequest>(&request.analysis);
+    ASSERT_NE(angle, nullptr) << "not analysis 1";
+    EXPECT_EQ(angle->degrees, want.degrees);
+    // pi is the float nearest to it, bit pattern 40490FDB.
+    const float pi = std::bit_cast<float>(0x40490FDBU);
+    EXPECT_EQ(angle->radians, (want.degrees * pi) / 180.0f);
+  } else {
+    const auto* envelope = std::get_if<EnvelopeRequest>(&request.analysis);
+    ASSERT_NE(envelope, nullptr) << "not analysis 2";
+    EXPECT_EQ(static_cast<std::int32_t>(envelope->type), want.envelope_type);
+    // A ratio the envelope type does not take is left at zero.
+    EXPECT_EQ(envelope->ratio_k, want.k == kUntouchedK ? 0.0f : want.k);
+    EXPECT_EQ(envelope->ratio_k2, want.k2 == kUntouchedK2 ? 0.0f : want.k2);
+  }
+  const StrengthSet& strengths = request.strengths;
   expect_strengths(strengths, want.strengths);
   EXPECT_EQ(read_file("maxstrs.txt"), want.strength_record + "\r\n");
 }

@@ -1,28 +1,26 @@
-// Runs INPUT in process on a scripted console, in a fresh temporary folder,
-// and checks a whole dialogue case: the console word for word, the nine
-// values it returns, and "maxstrs.txt" afterwards. The caller's values start
-// at markers that no answer produces, so a value the chosen path must not set
-// shows up if it was touched.
+// Runs the dialogue in process on a scripted console, in a fresh temporary
+// folder, and checks a whole dialogue case: the console word for word, the
+// request it returns, and "maxstrs.txt" afterwards. Ratios the chosen path
+// does not read are marked, and must come back as zero.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "criteria/stress.h"
 #include "dialogue_script.h"
+#include "plyrupt/criteria.h"
 
 namespace plyrupt::test {
 
 // Markers for the values a path leaves alone.
-inline constexpr float kUntouchedRadians = -111.0f;
 inline constexpr float kUntouchedDegrees = -222.0f;
 inline constexpr float kUntouchedK = -333.0f;
 inline constexpr float kUntouchedK2 = -444.0f;
 inline constexpr std::int32_t kUntouchedType = -55;
 inline constexpr std::int32_t kUntouchedEnvelope = -77;
 
-// What INPUT must return; the markers where the path sets nothing.
+// What the dialogue must return; the markers where the path sets nothing.
 struct DialogueResult {
   std::int32_t analysis_type = kUntouchedType;
   std::int32_t criterion_number = kUntouchedType;

@@ -26,7 +26,7 @@ TEST(PlotEnvelopeFile, ReadsTheFixtureRowsAsTheyStand) {
   ASSERT_TRUE(read.envelope.has_value()) << read.error;
   const Envelope& envelope = *read.envelope;
   EXPECT_EQ(envelope.source, "Envelop.txt");
-  EXPECT_EQ(envelope.envelope_type, 1);
+  EXPECT_EQ(envelope.type, EnvelopeType::kUniaxialX);
   EXPECT_EQ(envelope.title, "ENVOLVENTE PARA LA TENSION UNIAXIAL SIGxx (SIGyy = TAUxy = 0)");
   EXPECT_EQ(envelope.criterion, "TENSION MAXIMA");
   EXPECT_EQ(envelope.stress, "SIGxx");
@@ -101,7 +101,7 @@ TEST(PlotEnvelopeFile, ReadsEveryHeaderCriterionAndColumnTitles) {
       lines[9] = c.second_title;
       EnvelopeRead read = parse_envelope(crlf_text(lines), "e.txt");
       ASSERT_TRUE(read.envelope.has_value()) << c.header << "\n" << read.error;
-      EXPECT_EQ(read.envelope->envelope_type, c.type) << c.header;
+      EXPECT_EQ(static_cast<int>(read.envelope->type), c.type) << c.header;
       EXPECT_EQ(read.envelope->title, c.title);
       EXPECT_EQ(read.envelope->stress, c.stress) << c.header;
       EXPECT_EQ(read.envelope->positive_name, c.positive_name) << c.header;
@@ -116,7 +116,7 @@ TEST(PlotEnvelopeFile, KeepsNonFiniteValuesAndZeros) {
   lines[data_line_at(59.5f) - 1] = data_line(" 59.5", " NaN        ", "0.000000E+00");
   EnvelopeRead read = parse_envelope(crlf_text(lines), "e.txt");
   ASSERT_TRUE(read.envelope.has_value()) << read.error;
-  const EnvelopeRow& infinite = read.envelope->rows[60];
+  const EnvelopeFileRow& infinite = read.envelope->rows[60];
   EXPECT_EQ(infinite.angle, 60.0f);
   EXPECT_EQ(infinite.positive, std::numeric_limits<float>::infinity());
   EXPECT_EQ(infinite.negative, -std::numeric_limits<float>::infinity());

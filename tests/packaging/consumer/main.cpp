@@ -1,38 +1,24 @@
-// Evaluates the three criteria through the installed library for a ply with
-// its fibres along x (0 degrees): each unit load then meets one strength
-// alone, so the failure pair is the pair of strengths of that direction.
+// Evaluates the three criteria through the installed library. With the
+// fibres along x (0 degrees) each unit load meets one strength alone, so the
+// failure pair is the pair of strengths of that direction; at 30 degrees the
+// results are hand-worked values to five digits.
+#include <plyrupt/criteria.h>
+
 #include <cmath>
 #include <cstdio>
-
-#include <criteria/criteria.h>
+#include <vector>
 
 namespace {
 
 constexpr plyrupt::StrengthSet kPly{1500.0f, 1200.0f, 40.0f, 200.0f, 70.0f};
 
-struct Case {
-  const char* load;
-  plyrupt::StressState stress;
-  plyrupt::StressCase stress_case;
-  float positive;  // expected F+
-  float negative;  // expected F-
-};
-
-// SIGxx meets SIG11(+) and SIG11(-), SIGyy meets SIG22(+) and SIG22(-),
-// TAUxy meets TAU12 both ways.
-constexpr Case kCases[] = {
-    {"SIGxx", {1.0f, 0.0f, 0.0f}, 1, 1500.0f, 1200.0f},
-    {"SIGyy", {0.0f, 1.0f, 0.0f}, 2, 40.0f, 200.0f},
-    {"TAUxy", {0.0f, 0.0f, 1.0f}, 3, 70.0f, 70.0f},
-};
-
 int failures = 0;
 
-void expect(const char* criterion, const Case& c, const plyrupt::FailurePair& got,
-            float tolerance) {
-  const bool ok = std::fabs(got.positive - c.positive) <= tolerance * c.positive &&
-                  std::fabs(got.negative - c.negative) <= tolerance * c.negative;
-  std::printf("%-8s %s: F+ = %g, F- = %g%s\n", criterion, c.load, static_cast<double>(got.positive),
+void expect(const char* what, plyrupt::FailurePair got, double positive, double negative,
+            double tolerance) {
+  const bool ok = std::fabs(static_cast<double>(got.positive) - positive) <= tolerance * positive &&
+                  std::fabs(static_cast<double>(got.negative) - negative) <= tolerance * negative;
+  std::printf("%-28s F+ = %g, F- = %g%s\n", what, static_cast<double>(got.positive),
               static_cast<double>(got.negative), ok ? "" : "  <- wrong");
   if (!ok) ++failures;
 }
@@ -40,15 +26,32 @@ void expect(const char* criterion, const Case& c, const plyrupt::FailurePair& go
 }  // namespace
 
 int main() {
-  for (const Case& c : kCases) {
-    plyrupt::FailurePair failure{};
-    // Maximum stress divides each strength by a unit stress: exact.
-    plyrupt::MAXSTR(0.0f, c.stress, kPly, failure);
-    expect("MAXSTR", c, failure, 0.0f);
-    plyrupt::TSAIHLL(0.0f, c.stress, kPly, failure, c.stress_case);
-    expect("TSAIHLL", c, failure, 1e-5f);
-    plyrupt::TSAIWU(0.0f, c.stress, kPly, failure, c.stress_case);
-    expect("TSAIWU", c, failure, 1e-5f);
-  }
+  using plyrupt::Criterion;
+  using plyrupt::Load;
+  // Maximum stress divides each strength by a unit stress: exact.
+  expect("max stress, SIGxx at 0", plyrupt::max_stress(0.0f, Load::uniaxial_x(), kPly), 1500.0,
+         1200.0, 0.0);
+  expect("tsai-hill, SIGyy at 0", plyrupt::tsai_hill(0.0f, Load::uniaxial_y(), kPly), 40.0, 200.0,
+         1e-5);
+  expect("tsai-wu, TAUxy at 0", plyrupt::tsai_wu(0.0f, Load::shear(), kPly), 70.0, 70.0, 1e-5);
+
+  const float theta = plyrupt::radians_from_degrees(30.0f);
+  expect("tsai-hill, SIGxx at 30",
+         plyrupt::failure_pair(Criterion::kTsaiHill, theta, Load::uniaxial_x(), kPly), 113.60,
+         157.94, 5e-5);
+  expect("tsai-wu, SIGxx at 30",
+         plyrupt::failure_pair(Criterion::kTsaiWu, theta, Load::uniaxial_x(), kPly), 104.57, 213.32,
+         5e-5);
+  // Twice the unit load fails at half the factor.
+  expect("tsai-wu ratio of (2, 0, 0) at 30",
+         plyrupt::strength_ratio(Criterion::kTsaiWu, theta, {2.0f, 0.0f, 0.0f}, kPly), 52.285,
+         106.66, 5e-5);
+
+  const std::vector<plyrupt::EnvelopeRow> rows =
+      plyrupt::envelope(Criterion::kMaxStress, Load::biaxial(0.5f), kPly);
+  const bool rows_ok = rows.size() == 361 && rows.front().degrees == 90.0f &&
+                       std::fabs(rows.back().degrees + 90.0f) < 1e-3f;
+  std::printf("envelope: %zu rows%s\n", rows.size(), rows_ok ? "" : "  <- wrong");
+  if (!rows_ok) ++failures;
   return failures == 0 ? 0 : 1;
 }

@@ -1,13 +1,12 @@
-#include "plot/field_text.h"
-
 #include <charconv>
 #include <cstddef>
 #include <limits>
 
+#include "textio/characters.h"
+#include "textio/fields.h"
+
 namespace plyrupt {
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // " NaN", " Infinity" or " -Infinity", each left-justified and padded with
 // blanks to the width of the field.

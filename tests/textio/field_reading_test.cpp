@@ -1,11 +1,11 @@
 // Reading back the numeric field texts of an envelope file.
-#include "plot/field_text.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "textio/fields.h"
 
 namespace plyrupt {
 namespace {
