@@ -9,5 +9,9 @@ int main() {
   // A closed pipe on standard output is a write failure with a diagnostic,
   // not a silent death by signal.
   std::signal(SIGPIPE, SIG_IGN);
+  // The C++ streams read and write the descriptors themselves: through C
+  // stdio, an end of input once seen would stay seen, and a terminal user
+  // could not go on typing after Ctrl-D.
+  std::ios::sync_with_stdio(false);
   return plyrupt::run_plyrupt(std::cin, std::cout, std::cerr);
 }
