@@ -6,8 +6,10 @@
 #include "app/run.h"
 
 int main() {
-  // A closed pipe on standard output is a write failure with a diagnostic,
-  // not a silent death by signal.
+  // A closed pipe on standard output, or a file that reaches the file-size
+  // limit, is a write failure with a diagnostic (EPIPE, EFBIG), not a silent
+  // death by signal.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   return plyrupt::run_plyrupt(std::cin, std::cout, std::cerr);
 }
