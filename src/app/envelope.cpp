@@ -121,6 +121,20 @@ void build_envelope(EnvelopeTable& table, float pi, float& theta_radians, float 
   }
 }
 
+void save_envelope(LineFile& file, LineSink& console, const EnvelopeTable& table, float ratio_k,
+                   float ratio_k2, std::int32_t criterion_number, std::int32_t envelope_type) {
+  write_record(file, kTitle);
+  write_header(file, envelope_type, ratio_k, ratio_k2);
+  write_record(file, criterion_lines(criterion_number));
+  write_record(file, column_titles(envelope_type));
+  for (const EnvelopeRow& row : table) {
+    write_record(file, kDataLine, {row.degrees, row.failure.positive, -row.failure.negative});
+  }
+  // The file is saved only once it has closed without a failure.
+  file.close();
+  write_record(console, kSaved);
+}
+
 void run_envelope_analysis(LineSink& console, float pi, float& theta_radians, float ratio_k,
                            float ratio_k2, const StrengthSet& strengths,
                            std::int32_t criterion_number, std::int32_t envelope_type) {
@@ -130,15 +144,7 @@ void run_envelope_analysis(LineSink& console, float pi, float& theta_radians, fl
 
   TextFile file = open_rewritten(kEnvelopeFileName);
   FileOutput data(file);
-  write_record(data, kTitle);
-  write_header(data, envelope_type, ratio_k, ratio_k2);
-  write_record(data, criterion_lines(criterion_number));
-  write_record(data, column_titles(envelope_type));
-  for (const EnvelopeRow& row : table) {
-    write_record(data, kDataLine, {row.degrees, row.failure.positive, -row.failure.negative});
-  }
-  write_record(console, kSaved);
-  file.close();
+  save_envelope(data, console, table, ratio_k, ratio_k2, criterion_number, envelope_type);
 }
 
 }  // namespace plyrupt

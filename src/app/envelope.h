@@ -32,8 +32,14 @@ void build_envelope(EnvelopeTable& table, float pi, float& theta_radians, float 
                     float ratio_k2, const StrengthSet& strengths, std::int32_t criterion_number,
                     std::int32_t envelope_type);
 
-// Builds the whole table, then writes "Envelop.txt" (371 lines) and the
-// saved message on the console.
+// Writes the 371 lines of the envelope file for `table` into `file`, closes
+// it, and only then shows the saved message on the console: a file whose
+// close fails was never saved. A run passes "Envelop.txt"; a test may pass a
+// file of its own.
+void save_envelope(LineFile& file, LineSink& console, const EnvelopeTable& table, float ratio_k,
+                   float ratio_k2, std::int32_t criterion_number, std::int32_t envelope_type);
+
+// Builds the whole table, then saves it in "Envelop.txt" (save_envelope).
 void run_envelope_analysis(LineSink& console, float pi, float& theta_radians, float ratio_k,
                            float ratio_k2, const StrengthSet& strengths,
                            std::int32_t criterion_number, std::int32_t envelope_type);
