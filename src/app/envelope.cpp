@@ -36,6 +36,24 @@ void write_header(LineSink& file, const EnvelopeTypeFormat& format,
 
 }  // namespace
 
+void save_envelope(LineFile& file, LineSink& console, const RunRequest& request,
+                   const std::vector<EnvelopeRow>& rows) {
+  const auto& envelope_request = std::get<EnvelopeRequest>(request.analysis);
+  const EnvelopeTypeFormat& format = envelope_type_format(envelope_request.type);
+  write_record(file, kEnvelopeTitle);
+  write_header(file, format, envelope_request);
+  write_record(file, criterion_names(request.criterion).envelope_line);
+  write_record(file, format.column_titles);
+  for (const EnvelopeRow& row : rows) {
+    // The negative magnitude goes into the file with its sign changed.
+    write_record(file, kEnvelopeDataLine,
+                 {row.degrees, row.failure.positive, -row.failure.negative});
+  }
+  // "Saved" only once the file has closed: a close can still fail.
+  file.close();
+  write_record(console, kSaved);
+}
+
 void run_envelope_analysis(LineSink& console, const RunRequest& request) {
   const auto& envelope_request = std::get<EnvelopeRequest>(request.analysis);
   const EnvelopeTypeFormat& format = envelope_type_format(envelope_request.type);
@@ -45,18 +63,7 @@ void run_envelope_analysis(LineSink& console, const RunRequest& request) {
 
   TextFile file = open_rewritten(kEnvelopeFileName);
   FileOutput data(file);
-  write_record(data, kEnvelopeTitle);
-  write_header(data, format, envelope_request);
-  write_record(data, criterion_names(request.criterion).envelope_line);
-  write_record(data, format.column_titles);
-  for (const EnvelopeRow& row : rows) {
-    // The negative magnitude goes into the file with its sign changed.
-    write_record(data, kEnvelopeDataLine,
-                 {row.degrees, row.failure.positive, -row.failure.negative});
-  }
-  // "Saved" only once the file has closed: a close can still fail.
-  file.close();
-  write_record(console, kSaved);
+  save_envelope(data, console, request, rows);
 }
 
 }  // namespace plyrupt

@@ -4,14 +4,22 @@
 // "Envelop.txt", a data file for plotting.
 #pragma once
 
+#include <vector>
+
 #include "input/run_request.h"
 #include "textio/line_sink.h"
 
 namespace plyrupt {
 
+// Writes the envelope file of `rows` for the request into `file`, closes it,
+// and only then shows the saved message on the console: a file whose close
+// fails was never saved. A run passes "Envelop.txt"; a test may pass a file
+// of its own.
+void save_envelope(LineFile& file, LineSink& console, const RunRequest& request,
+                   const std::vector<EnvelopeRow>& rows);
+
 // For a request whose analysis is an EnvelopeRequest: builds the whole
-// table, writes "Envelop.txt" and closes it, and only then shows the saved
-// message on the console.
+// table, then saves it in "Envelop.txt" (save_envelope).
 void run_envelope_analysis(LineSink& console, const RunRequest& request);
 
 }  // namespace plyrupt

@@ -6,9 +6,11 @@
 #include "app/run.h"
 
 int main() {
-  // A closed pipe on standard output is a write failure with a diagnostic,
-  // not a silent death by signal.
+  // A closed pipe on standard output, or a file that reaches the file-size
+  // limit, is a write failure with a diagnostic (EPIPE, EFBIG), not a silent
+  // death by signal.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   // The C++ streams read and write the descriptors themselves: through C
   // stdio, an end of input once seen would stay seen, and a terminal user
   // could not go on typing after Ctrl-D.

@@ -40,6 +40,7 @@ int write_all(int fd, std::string_view content) {
       if (errno == EINTR) continue;
       return errno;
     }
+    if (written == 0) return EIO;  // a write that takes nothing makes no progress
     content.remove_prefix(static_cast<std::size_t>(written));
   }
   return 0;
@@ -72,9 +73,15 @@ void write_figure_file(const std::string& path, std::string_view content) {
 }
 
 void write_figure_stream(std::ostream& out, std::string_view content) {
+  // The stream keeps no reason of its own: the system's is in errno.
+  errno = 0;
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
   out.flush();
-  if (!out) throw Fatal("standard output: write error");
+  if (!out) {
+    const int error = errno;
+    throw Fatal(std::string("standard output: ") +
+                (error != 0 ? std::strerror(error) : "the figure could not be written"));
+  }
 }
 
 }  // namespace plyrupt

@@ -14,7 +14,8 @@ namespace plyrupt {
 // is written into instead.
 void write_figure_file(const std::string& path, std::string_view content);
 
-// Writes `content` to `out` (standard output) and flushes it.
+// Writes `content` to `out` (standard output) and flushes it. A failure names
+// standard output and the system's reason.
 void write_figure_stream(std::ostream& out, std::string_view content);
 
 }  // namespace plyrupt

@@ -1,5 +1,6 @@
 // plyrupt-plot: draws the envelope files of plyrupt's envelope analysis as an
 // SVG figure. Everything but the wiring of the process lives in the library.
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,6 +8,11 @@
 #include "plot/plot_command.h"
 
 int main(int argc, char** argv) {
+  // A closed pipe on standard output, or a figure that reaches the file-size
+  // limit, is a write failure with a diagnostic (EPIPE, EFBIG), not a silent
+  // death by signal that would leave the temporary file behind.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   return plyrupt::run_plot_command(arguments, std::cout, std::cerr);
 }

@@ -16,6 +16,15 @@ class LineSink {
   virtual void put_line(std::string_view line) = 0;
 };
 
+// A file that takes finished lines. Closing it is where the system may report
+// a failure of the writes for the last time (a network file system reports
+// them only then), so whatever follows a successful save waits for close().
+class LineFile : public LineSink {
+ public:
+  // Throws Fatal naming the file when the system reports a failure.
+  virtual void close() = 0;
+};
+
 // The console output: a stream, flushed after every line.
 class ConsoleOutput final : public LineSink {
  public:

@@ -119,12 +119,23 @@ void replace_content(TextFile& file, std::string_view bytes) {
   }
 }
 
+FileOutput::FileOutput(TextFile& file)
+    : file_(file), line_start_(::lseek(file.fd(), 0, SEEK_CUR)) {}
+
 void FileOutput::put_line(std::string_view line) {
   record_.assign(line);
   record_ += "\r\n";
   int error = 0;
-  write_all(file_.fd(), record_, error);
-  if (error != 0) fail(file_.name(), error);
+  const std::size_t written = write_all(file_.fd(), record_, error);
+  if (error != 0) {
+    // The part of the line that went out is cut away; a pipe or a device
+    // cannot be cut and keeps what it took.
+    if (written > 0 && line_start_ >= 0) (void)::ftruncate(file_.fd(), line_start_);
+    fail(file_.name(), error);
+  }
+  if (line_start_ >= 0) line_start_ += static_cast<off_t>(record_.size());
 }
+
+void FileOutput::close() { file_.close(); }
 
 }  // namespace plyrupt

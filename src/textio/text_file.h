@@ -4,6 +4,8 @@
 // system's reason.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,15 +53,20 @@ std::string read_all(TextFile& file);
 // opened for reading only fails with the reason its write access was refused.
 void replace_content(TextFile& file, std::string_view bytes);
 
-// Lines written to a file, each with CR LF, each in one write.
-class FileOutput final : public LineSink {
+// Lines written to a file, each with CR LF, each in one write. When a line
+// goes out only in part (a full disk, a quota, a file-size limit), the part
+// is cut away before the failure is reported: the file holds whole lines.
+class FileOutput final : public LineFile {
  public:
-  explicit FileOutput(TextFile& file) : file_(file) {}
+  explicit FileOutput(TextFile& file);
   void put_line(std::string_view line) override;
+  // Closes the file (TextFile::close).
+  void close() override;
 
  private:
   TextFile& file_;
   std::string record_;  // the line and its CR LF, one write; kept for the next line
+  off_t line_start_;    // where the next line begins; -1 in a file without offsets
 };
 
 }  // namespace plyrupt

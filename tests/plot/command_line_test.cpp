@@ -194,10 +194,10 @@ TEST(PlotCommandLine, AFigureThatCannotBeWrittenExitsWithOne) {
   ProgramRun run = run_plot(folder, "-o no/such/folder.svg");
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.starts_with("plyrupt-plot: no/such/folder.svg: ")) << run.err;
-  // Standard output on a full device.
+  // Standard output on a full device: named, with the system's reason.
   run = run_plot(folder, "-o -", ">/dev/full");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "plyrupt-plot: standard output: write error\n");
+  EXPECT_EQ(run.err, "plyrupt-plot: standard output: No space left on device\n");
   // The target is a folder: the rename fails and the temporary file goes.
   ::mkdir((folder + "/figure.svg").c_str(), 0755);
   run = run_plot(folder, "-o figure.svg");

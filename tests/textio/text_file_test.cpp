@@ -64,6 +64,30 @@ std::string fatal_text(Action action) {
   return "";
 }
 
+// A file-size limit for the test's lifetime, with SIGXFSZ ignored as the
+// programs ignore it: a write that reaches the limit lets out what fits and
+// then fails with EFBIG, as a disk that fills up part-way would.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, saved_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*saved_handler_)(int) = nullptr;
+};
+
 constexpr LayoutItem kTwoLines[] = {text("  SIG11(+) ="), exponent(12, 6), kSlash};
 
 TEST_F(TextFileTest, OpenForUpdateCreatesAMissingFileEmpty) {
@@ -113,25 +137,39 @@ TEST_F(TextFileTest, WriteToAFullDeviceEndsTheRunNamingTheFile) {
 }
 
 TEST_F(TextFileTest, FailedReplacementLeavesTheFileEmptyNotHalfNew) {
-  // A file-size limit lets the first part of the new record out and refuses
-  // the rest, as a disk that fills up half-way would.
   const std::string name = path("maxstrs.txt");
   put(name, std::string(100, 'o'));
   TextFile file = open_for_update(name);
-
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto saved_handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit = saved;
-  limit.rlim_cur = 40;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const std::string what = fatal_text([&] { replace_content(file, std::string(80, 'n')); });
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, saved_handler);
-
+  std::string what;
+  {
+    const FileSizeLimit limit(40);
+    what = fatal_text([&] { replace_content(file, std::string(80, 'n')); });
+  }
   EXPECT_EQ(what, name + ": File too large");
   file.close();
   EXPECT_EQ(contents(name), "");
+}
+
+// "first\r\n" and "second line\r\n" take bytes 0 to 19; the third line would
+// take 20 to 31. A limit inside it lets part of it out, a limit at 20 none;
+// either way the file ends with the second line.
+TEST_F(TextFileTest, ALineThatGoesOutInPartIsCutAway) {
+  for (const rlim_t bytes : {rlim_t{25}, rlim_t{20}, rlim_t{31}}) {
+    SCOPED_TRACE("limit " + std::to_string(bytes));
+    const std::string name = path("Envelop.txt");
+    TextFile file = open_rewritten(name);
+    FileOutput output(file);
+    std::string what;
+    {
+      const FileSizeLimit limit(bytes);
+      output.put_line("first");
+      output.put_line("second line");
+      what = fatal_text([&] { output.put_line("third line"); });
+    }
+    EXPECT_EQ(what, name + ": File too large");
+    output.close();
+    EXPECT_EQ(contents(name), "first\r\nsecond line\r\n");
+  }
 }
 
 TEST_F(TextFileTest, ADirectoryIsNotAFile) {
