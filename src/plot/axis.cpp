@@ -39,16 +39,56 @@ std::string tick_label(long count, int power) {
   return sign + mantissa + (exponent < 0 ? "e-" : "e+") + exponent_digits;
 }
 
+// Moves the bounds `first` and `last` out by whole units until `least` and
+// `greatest`, in the same units, lie kStressClearance of the span inside
+// them; `may_move_to` says whether a bound may take a new place. Each move
+// adds a unit to one gap and only a twentieth of a unit to the clearance it
+// needs, so few moves are needed.
+template <typename MayMoveTo>
+void keep_clear(float least, float greatest, float& first, float& last, MayMoveTo may_move_to) {
+  for (bool moved = true; moved;) {
+    moved = false;
+    if (least - first < kStressClearance * (last - first) && may_move_to(first - 1.0f)) {
+      first -= 1.0f;
+      moved = true;
+    }
+    if (last - greatest < kStressClearance * (last - first) && may_move_to(last + 1.0f)) {
+      last += 1.0f;
+      moved = true;
+    }
+  }
+}
+
 }  // namespace
 
+float angle_fraction(float degrees) {
+  constexpr float kLeast = static_cast<float>(kLeastFibreAngle);
+  constexpr float kSpan = static_cast<float>(kGreatestFibreAngle - kLeastFibreAngle);
+  return (degrees - kLeast) / kSpan;
+}
+
+std::vector<Tick> angle_ticks() {
+  std::vector<Tick> ticks;
+  for (int angle = kLeastFibreAngle; angle <= kGreatestFibreAngle; angle += kFibreAngleTickStep) {
+    const float degrees = static_cast<float>(angle);
+    ticks.push_back({degrees, angle_fraction(degrees), std::to_string(angle), true});
+  }
+  return ticks;
+}
+
 StressAxis linear_axis(const std::vector<float>& values) {
-  float least = 0.0f;
-  float greatest = 0.0f;
+  // The extreme values, and the range that also holds zero.
+  float least_value = 0.0f;
+  float greatest_value = 0.0f;
+  bool any_value = false;
   for (float value : values) {
     if (!std::isfinite(value)) continue;
-    least = std::min(least, value);
-    greatest = std::max(greatest, value);
+    least_value = any_value ? std::min(least_value, value) : value;
+    greatest_value = any_value ? std::max(greatest_value, value) : value;
+    any_value = true;
   }
+  float least = std::min(least_value, 0.0f);
+  float greatest = std::max(greatest_value, 0.0f);
   if (least == greatest) {
     least = -1.0f;
     greatest = 1.0f;
@@ -69,6 +109,9 @@ StressAxis linear_axis(const std::vector<float>& values) {
       constexpr float kSlack = 1.0e-4f;
       float first = std::floor(least / step + kSlack);
       float last = std::ceil(greatest / step - kSlack);
+      // A bound moves out only as far as a float stress reaches.
+      keep_clear(least_value / step, greatest_value / step, first, last,
+                 [step](float bound) { return std::isfinite(bound * step); });
       if (last - first > kMostIntervals) continue;
       StressAxis axis;
       axis.low = first * step;
@@ -94,25 +137,30 @@ StressAxis log_axis(const std::vector<float>& values) {
     if (least == 0.0f || value < least) least = value;
     greatest = std::max(greatest, value);
   }
-  int first = 0;
-  int last = 1;
+  float first = 0.0f;
+  float last = 1.0f;
   if (least > 0.0f) {
-    first = static_cast<int>(std::floor(std::log10(least)));
-    last = std::max(first + 1, static_cast<int>(std::ceil(std::log10(greatest))));
+    const float least_exponent = std::log10(least);
+    const float greatest_exponent = std::log10(greatest);
+    first = std::floor(least_exponent);
+    last = std::max(first + 1.0f, std::ceil(greatest_exponent));
+    keep_clear(least_exponent, greatest_exponent, first, last, [](float) { return true; });
   }
   StressAxis axis;
   axis.logarithmic = true;
-  axis.low = static_cast<float>(first);
-  axis.high = static_cast<float>(last);
-  const float decades = static_cast<float>(last - first);
+  axis.low = first;
+  axis.high = last;
+  const int first_power = static_cast<int>(first);
+  const int last_power = static_cast<int>(last);
+  const float decades = last - first;
   // Minor ticks only while a decade is tall enough to hold eight of them.
   constexpr int kMostDecadesWithMinorTicks = 6;
-  const bool minor_ticks = last - first <= kMostDecadesWithMinorTicks;
-  for (int power = first; power <= last; ++power) {
+  const bool minor_ticks = last_power - first_power <= kMostDecadesWithMinorTicks;
+  for (int power = first_power; power <= last_power; ++power) {
     float decade = power_of_ten(power);
-    float base = static_cast<float>(power - first) / decades;
+    float base = static_cast<float>(power - first_power) / decades;
     axis.ticks.push_back({decade, base, tick_label(1, power), true});
-    if (!minor_ticks || power == last) continue;
+    if (!minor_ticks || power == last_power) continue;
     for (int multiple = 2; multiple <= 9; ++multiple) {
       float fraction = base + std::log10(static_cast<float>(multiple)) / decades;
       axis.ticks.push_back({static_cast<float>(multiple) * decade, fraction, std::string(), false});

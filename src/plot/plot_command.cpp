@@ -1,11 +1,10 @@
 #include "plot/plot_command.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "plot/envelope_file.h"
 #include "plot/figure_output.h"
+#include "plot/output_target.h"
 #include "plot/svg_figure.h"
 #include "textio/fatal.h"
 
@@ -24,16 +23,23 @@ constexpr const char* kHelp =
     "Usage: plyrupt-plot [OPTION]... [FILE]...\n"
     "Draw the failure envelopes of the envelope files FILE (default: Envelop.txt),\n"
     "as the envelope analysis of plyrupt writes them, as one SVG figure. Several\n"
-    "files are overlaid in distinct colours, each labelled by its criterion.\n"
+    "files are overlaid in distinct colours and line styles, each labelled by its\n"
+    "criterion.\n"
     "\n"
-    "  -o, --output=FILE  write the figure to FILE (default: envelope.svg);\n"
-    "                     '-' writes it to standard output\n"
+    "  -o, --output=FILE  write the figure to FILE (default: envelope.svg), a name\n"
+    "                     ending in .svg; '-' writes it to standard output, and\n"
+    "                     an existing device or pipe is written into\n"
     "      --log          plot the failure stress magnitudes on a logarithmic axis\n"
+    "      --units=TEXT   show the stress unit TEXT (e.g. MPa) on the stress axis\n"
     "  -h, --help         show this help and exit\n"
     "      --version      show the version and exit\n"
     "\n"
+    "An existing file is replaced only when it is an SVG figure (it begins with\n"
+    "'<?xml' and holds '<svg'); an envelope file or any other file is refused.\n"
+    "\n"
     "Exit status: 0 when the figure is written, 1 when it cannot be written,\n"
-    "2 for a usage error or a file that is not an envelope file.\n";
+    "2 for a usage error, a file that is not an envelope file, or an output\n"
+    "that is refused.\n";
 
 struct Request {
   std::vector<std::string> inputs;
@@ -70,6 +76,13 @@ std::optional<Request> parse_arguments(const std::vector<std::string>& arguments
       request.output = arguments[++i];
     } else if (argument.starts_with("--output=")) {
       request.output = argument.substr(9);
+    } else if (argument == "--units") {
+      if (i + 1 == arguments.size()) return usage_error("option '--units' needs a unit");
+      request.figure.units = arguments[++i];
+      if (request.figure.units.empty()) return usage_error("the unit is empty");
+    } else if (argument.starts_with("--units=")) {
+      request.figure.units = argument.substr(8);
+      if (request.figure.units.empty()) return usage_error("the unit is empty");
     } else if (argument.starts_with("-o")) {
       request.output = argument.substr(2);
     } else {
@@ -107,14 +120,12 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
     envelopes.push_back(std::move(*read.envelope));
   }
 
-  // A figure written over one of its own envelope files would lose the data.
+  // Only an earlier figure may be replaced: never an envelope file or any
+  // other data.
   if (request->output != "-") {
-    for (const std::string& input : request->inputs) {
-      std::error_code ignored;
-      if (std::filesystem::equivalent(input, request->output, ignored)) {
-        err << kProgram << ": the figure would overwrite the envelope file " << input << "\n";
-        return kExitUsage;
-      }
+    if (std::optional<std::string> refusal = output_refusal(request->output)) {
+      err << kProgram << ": " << *refusal << "\n";
+      return kExitUsage;
     }
   }
 

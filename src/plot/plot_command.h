@@ -1,6 +1,7 @@
 // The command line of plyrupt-plot: reads the options and the envelope files,
-// draws the figure and writes it. Usage errors and files that are not
-// envelope files are reported before anything is written.
+// draws the figure and writes it. Usage errors, files that are not
+// envelope files and an output that must not be replaced (output_target.h)
+// are reported before anything is written.
 #pragma once
 
 #include <ostream>
@@ -11,7 +12,7 @@ namespace plyrupt {
 
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitWriteFailure = 1;  // the figure could not be written
-inline constexpr int kExitUsage = 2;         // bad command line or not an envelope file
+inline constexpr int kExitUsage = 2;  // bad command line, not an envelope file, refused output
 
 // `arguments` without the program name. Help, version and a figure sent to
 // standard output go to `out`; messages go to `err`. Returns the exit status.

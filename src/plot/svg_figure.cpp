@@ -8,23 +8,42 @@
 #include <string_view>
 
 #include "plot/axis.h"
+#include "plot/curve_style.h"
 #include "plot/xml_text.h"
 
 namespace plyrupt {
 namespace {
 
+// Page and plot area, in pixels; y grows downwards.
 constexpr float kWidth = 880.0f;
 constexpr float kPlotLeft = 100.0f;
 constexpr float kPlotRight = 820.0f;
 constexpr float kPlotTop = 90.0f;
 constexpr float kPlotBottom = 490.0f;
-constexpr float kPixelsPerDegree = (kPlotRight - kPlotLeft) / 180.0f;
+constexpr float kCentre = (kPlotLeft + kPlotRight) / 2.0f;
+constexpr float kMiddle = (kPlotTop + kPlotBottom) / 2.0f;
+// Baselines of the title and the criterion line above the plot.
+constexpr float kTitleBaseline = 34.0f;
+constexpr float kCriterionBaseline = 58.0f;
+// Ticks outside the frame, and their labels: angle labels under the
+// ticks, stress labels left of them, lowered by about half their height so
+// that they stand centred on the tick.
+constexpr float kMajorTickLength = 5.0f;
+constexpr float kMinorTickLength = 3.0f;
+constexpr float kAngleLabelDrop = 19.0f;
+constexpr float kStressLabelGap = 8.0f;
+constexpr float kStressLabelDrop = 4.0f;
+// Axis titles: under the angle labels, and turned upright at the left edge.
+constexpr float kAngleTitleDrop = 44.0f;
+constexpr float kStressTitleX = 22.0f;
+// Legend under the plot: one row per file, each a line sample and its
+// label, the sample raised to the middle of the text.
 constexpr float kLegendTop = kPlotBottom + 72.0f;
 constexpr float kLegendRow = 20.0f;
-
-constexpr std::array<std::string_view, 8> kColours = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd",
-                                                      "#ff7f0e", "#8c564b", "#e377c2", "#17becf"};
-constexpr std::string_view kNegativeDash = "7 4";
+constexpr float kLegendSampleLength = 40.0f;
+constexpr float kLegendLabelGap = 8.0f;
+constexpr float kLegendSampleRaise = 4.0f;
+constexpr float kBottomMargin = 8.0f;
 
 // Pixel coordinates with at most two decimals, no trailing zeros.
 std::string px(float value) {
@@ -38,10 +57,8 @@ std::string px(float value) {
   return text;
 }
 
-float angle_x(float angle) { return kPlotLeft + (angle + 90.0f) * kPixelsPerDegree; }
+float angle_x(float angle) { return kPlotLeft + angle_fraction(angle) * (kPlotRight - kPlotLeft); }
 float fraction_y(float fraction) { return kPlotBottom - fraction * (kPlotBottom - kPlotTop); }
-
-std::string colour_of(std::size_t index) { return std::string(kColours[index % kColours.size()]); }
 
 // The value that a column contributes to the figure.
 float shown(float value, const FigureOptions& options) {
@@ -102,7 +119,9 @@ std::string stress_label(const std::vector<Envelope>& envelopes, const FigureOpt
     const std::string& stress = envelopes.front().stress;
     label += options.logarithmic ? " |" + stress + "|" : " " + stress;
   }
-  if (options.logarithmic) label += " (ESCALA LOGARITMICA)";
+  std::string notes = options.units;
+  if (options.logarithmic) notes += (notes.empty() ? "" : ", ") + std::string("ESCALA LOGARITMICA");
+  if (!notes.empty()) label += " (" + notes + ")";
   return label;
 }
 
@@ -154,11 +173,14 @@ std::string envelope_svg(const std::vector<Envelope>& envelopes, const FigureOpt
     }
   }
   const StressAxis axis = options.logarithmic ? log_axis(values) : linear_axis(values);
+  const std::vector<Tick> angles = angle_ticks();
   const std::vector<std::string> labels = legend_labels(envelopes);
   const std::size_t legend_rows = labels.size() + (options.logarithmic ? 2 : 0);
-  const float height = kLegendTop + kLegendRow * static_cast<float>(legend_rows) + 8.0f;
-  const float centre = (kPlotLeft + kPlotRight) / 2.0f;
+  const float height = kLegendTop + kLegendRow * static_cast<float>(legend_rows) + kBottomMargin;
   const std::string title = figure_title(envelopes);
+  const std::string plot_area = " x=\"" + px(kPlotLeft) + "\" y=\"" + px(kPlotTop) + "\" width=\"" +
+                                px(kPlotRight - kPlotLeft) + "\" height=\"" +
+                                px(kPlotBottom - kPlotTop) + "\"";
 
   std::string svg;
   svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -166,21 +188,20 @@ std::string envelope_svg(const std::vector<Envelope>& envelopes, const FigureOpt
          px(height) + "\" viewBox=\"0 0 " + px(kWidth) + " " + px(height) +
          "\" font-family=\"Helvetica, Arial, sans-serif\">\n";
   svg += "<title>" + xml_text(title) + "</title>\n";
-  svg += "<defs><clipPath id=\"plot-area\"><rect x=\"" + px(kPlotLeft) + "\" y=\"" + px(kPlotTop) +
-         "\" width=\"" + px(kPlotRight - kPlotLeft) + "\" height=\"" + px(kPlotBottom - kPlotTop) +
-         "\"/></clipPath></defs>\n";
+  svg += "<defs><clipPath id=\"plot-area\"><rect" + plot_area + "/></clipPath></defs>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  svg += text_element(centre, 34.0f,
+  svg += text_element(kCentre, kTitleBaseline,
                       " class=\"title\" text-anchor=\"middle\" font-size=\"17\" "
                       "font-weight=\"bold\"",
                       title);
-  svg += text_element(centre, 58.0f, " class=\"criterion\" text-anchor=\"middle\" font-size=\"14\"",
+  svg += text_element(kCentre, kCriterionBaseline,
+                      " class=\"criterion\" text-anchor=\"middle\" font-size=\"14\"",
                       criteria_line(envelopes));
 
-  // Grid: the fibre angle every 15 degrees, the stress at every tick.
+  // Grid: a line at every angle tick and every stress tick.
   svg += "<g class=\"grid\" stroke=\"#d0d0d0\" stroke-width=\"0.8\">\n";
-  for (int angle = -90; angle <= 90; angle += 15) {
-    float x = angle_x(static_cast<float>(angle));
+  for (const Tick& tick : angles) {
+    float x = angle_x(tick.value);
     svg += line_element(x, kPlotTop, x, kPlotBottom, "");
   }
   for (const Tick& tick : axis.ticks) {
@@ -193,74 +214,72 @@ std::string envelope_svg(const std::vector<Envelope>& envelopes, const FigureOpt
     svg += line_element(kPlotLeft, y, kPlotRight, y,
                         " class=\"zero-line\" stroke=\"black\" stroke-width=\"1.2\"");
   }
-  svg += "<rect class=\"frame\" x=\"" + px(kPlotLeft) + "\" y=\"" + px(kPlotTop) + "\" width=\"" +
-         px(kPlotRight - kPlotLeft) + "\" height=\"" + px(kPlotBottom - kPlotTop) +
-         "\" fill=\"none\" stroke=\"black\"/>\n";
+  svg += "<rect class=\"frame\"" + plot_area + " fill=\"none\" stroke=\"black\"/>\n";
 
   // Tick marks and their values.
   svg += "<g class=\"ticks\" stroke=\"black\">\n";
-  for (int angle = -90; angle <= 90; angle += 15) {
-    float x = angle_x(static_cast<float>(angle));
-    svg += line_element(x, kPlotBottom, x, kPlotBottom + 5.0f, "");
+  for (const Tick& tick : angles) {
+    float x = angle_x(tick.value);
+    svg += line_element(x, kPlotBottom, x, kPlotBottom + kMajorTickLength, "");
   }
   for (const Tick& tick : axis.ticks) {
     float y = fraction_y(tick.fraction);
-    svg += line_element(kPlotLeft - (tick.major ? 5.0f : 3.0f), y, kPlotLeft, y, "");
+    float length = tick.major ? kMajorTickLength : kMinorTickLength;
+    svg += line_element(kPlotLeft - length, y, kPlotLeft, y, "");
   }
   svg += "</g>\n<g class=\"tick-labels\" font-size=\"12\">\n";
-  for (int angle = -90; angle <= 90; angle += 15) {
-    svg += text_element(angle_x(static_cast<float>(angle)), kPlotBottom + 19.0f,
-                        " text-anchor=\"middle\"", std::to_string(angle));
+  for (const Tick& tick : angles) {
+    svg += text_element(angle_x(tick.value), kPlotBottom + kAngleLabelDrop,
+                        " text-anchor=\"middle\"", tick.label);
   }
   for (const Tick& tick : axis.ticks) {
     if (!tick.major) continue;
-    svg += text_element(kPlotLeft - 8.0f, fraction_y(tick.fraction) + 4.0f, " text-anchor=\"end\"",
-                        tick.label);
+    svg += text_element(kPlotLeft - kStressLabelGap, fraction_y(tick.fraction) + kStressLabelDrop,
+                        " text-anchor=\"end\"", tick.label);
   }
   svg += "</g>\n";
-  svg += text_element(centre, kPlotBottom + 44.0f,
+  svg += text_element(kCentre, kPlotBottom + kAngleTitleDrop,
                       " class=\"axis-label\" text-anchor=\"middle\" font-size=\"13\"",
                       "ANGULO DE LAS FIBRAS (GRADOS)");
-  const float middle = (kPlotTop + kPlotBottom) / 2.0f;
-  svg += text_element(22.0f, middle,
+  svg += text_element(kStressTitleX, kMiddle,
                       " class=\"axis-label\" text-anchor=\"middle\" font-size=\"13\" "
-                      "transform=\"rotate(-90 22 " +
-                          px(middle) + ")\"",
+                      "transform=\"rotate(-90 " +
+                          px(kStressTitleX) + " " + px(kMiddle) + ")\"",
                       stress_label(envelopes, options));
 
-  // Curves, clipped to the plot area.
+  // Curves, clipped to the plot area: every positive branch, then every
+  // negative one, so that on a log axis a light negative branch stays in
+  // sight where it runs along a positive one (curve_style.h).
   svg +=
-      "<g class=\"curves\" clip-path=\"url(#plot-area)\" fill=\"none\" stroke-width=\"1.8\" "
+      "<g class=\"curves\" clip-path=\"url(#plot-area)\" fill=\"none\" "
       "stroke-linejoin=\"round\" stroke-linecap=\"round\">\n";
-  for (std::size_t i = 0; i < envelopes.size(); ++i) {
-    for (bool positive : {true, false}) {
-      svg += "<path class=\"curve " + std::string(positive ? "positive" : "negative") +
-             "\" stroke=\"" + colour_of(i) + "\"";
-      if (!positive && options.logarithmic) {
-        svg += " stroke-dasharray=\"" + std::string(kNegativeDash) + "\"";
-      }
-      svg += " d=\"" + curve_path(envelopes[i], positive, axis, options) + "\"/>\n";
+  for (Branch branch : {Branch::kPositive, Branch::kNegative}) {
+    const bool positive = branch == Branch::kPositive;
+    for (std::size_t i = 0; i < envelopes.size(); ++i) {
+      svg += "<path class=\"curve " + std::string(positive ? "positive" : "negative") + "\"" +
+             stroke_attributes(curve_style(i, branch, options.logarithmic)) + " d=\"" +
+             curve_path(envelopes[i], positive, axis, options) + "\"/>\n";
     }
   }
   svg += "</g>\n";
 
-  // Legend under the plot: one row per file, then the line styles of the
-  // two branches on a log axis.
-  svg += "<g class=\"legend\" font-size=\"13\">\n";
+  // Legend under the plot: one row per file in its positive branch's style,
+  // then on a log axis the key to the two branches.
+  svg += "<g class=\"legend\" font-size=\"13\" stroke-linecap=\"round\">\n";
   float y = kLegendTop;
-  auto legend_row = [&](const std::string& label, const std::string& stroke,
-                        std::string_view dash) {
-    std::string attributes = " stroke=\"" + stroke + "\" stroke-width=\"2.5\"";
-    if (!dash.empty()) attributes += " stroke-dasharray=\"" + std::string(dash) + "\"";
-    svg += line_element(kPlotLeft, y - 4.0f, kPlotLeft + 32.0f, y - 4.0f, attributes);
-    svg += text_element(kPlotLeft + 40.0f, y, "", label);
+  auto legend_row = [&](const std::string& label, const CurveStyle& style) {
+    svg += line_element(kPlotLeft, y - kLegendSampleRaise, kPlotLeft + kLegendSampleLength,
+                        y - kLegendSampleRaise, " class=\"sample\"" + stroke_attributes(style));
+    svg += text_element(kPlotLeft + kLegendSampleLength + kLegendLabelGap, y, "", label);
     y += kLegendRow;
   };
-  for (std::size_t i = 0; i < labels.size(); ++i) legend_row(labels[i], colour_of(i), "");
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    legend_row(labels[i], curve_style(i, Branch::kPositive, options.logarithmic));
+  }
   if (options.logarithmic) {
     auto [positive_name, negative_name] = branch_names(envelopes);
-    legend_row(positive_name, "#555555", "");
-    legend_row(negative_name, "#555555", kNegativeDash);
+    legend_row(positive_name, branch_key_style(Branch::kPositive));
+    legend_row(negative_name, branch_key_style(Branch::kNegative));
   }
   svg += "</g>\n</svg>\n";
   return svg;

@@ -2,11 +2,12 @@
 // from -90 to +90 degrees, failure stress up, the positive and negative
 // columns of each envelope file as curves, title, criterion, axis labels in
 // the program's language and a legend. Several files overlay in distinct
-// colours, labelled by criterion.
+// colours and dash patterns (curve_style.h), labelled by criterion.
 //
 // Plot area: x from 100 to 820 and y from 90 (top) to 490 (bottom), so a
 // fibre angle a lands at x = 100 + 4 (a + 90); a stress lands at
-// y = 490 - 400 f, where f is its fraction of the stress axis (axis.h).
+// y = 490 - 400 f, where f is its fraction of the stress axis (axis.h),
+// which keeps every curve 5% of the plot height clear of the frame.
 #pragma once
 
 #include <string>
@@ -21,6 +22,9 @@ struct FigureOptions {
   // dashed; otherwise the columns as they stand on a linear axis with a
   // zero line.
   bool logarithmic = false;
+  // The unit of the stresses, shown on the stress axis label ("MPa"); the
+  // envelope files do not say it, so there is none unless given.
+  std::string units;
 };
 
 // Non-finite values, and on a log axis zero magnitudes, leave a gap: the

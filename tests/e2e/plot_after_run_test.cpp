@@ -1,9 +1,11 @@
 // plyrupt then plyrupt-plot: every envelope that the program writes, of each
 // envelope type with each criterion, plots into a well-formed figure, and the
-// three criteria's files of one envelope overlay into one comparison.
+// three criteria's files of one envelope overlay into one comparison; an
+// envelope file named as the figure by a slip is refused and kept.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "program_run.h"
@@ -47,6 +49,29 @@ TEST(PlotAfterRun, EveryEnvelopeTypeAndCriterionPlots) {
     ASSERT_EQ(run_in(folder.path(), std::string(PLYRUPT_PLOT_BINARY) + " -o all.svg" + overlay), 0);
     EXPECT_TRUE(well_formed(folder.path(), "all.svg"));
   }
+}
+
+// One file name too few on the command line makes the first envelope file
+// the output: refused with status 2, the file left as the run wrote it.
+TEST(PlotAfterRun, AnEnvelopeFileNamedAsTheFigureIsKept) {
+  TempFolder folder;
+  const char* const kNames[] = {"max-stress.txt", "tsai-hill.txt", "tsai-wu.txt"};
+  for (int criterion = 1; criterion <= 3; ++criterion) {
+    const std::string input = "N\n1500 1200\n40 246\n68\nS\n2\n1\n" +
+                              std::to_string(criterion) + "\n\n";
+    const RunResult run = run_plyrupt_program({folder.path(), input});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run_in(folder.path(), std::string("mv Envelop.txt ") + kNames[criterion - 1]), 0);
+  }
+  const std::optional<std::string> written = read_file(folder.file("max-stress.txt"));
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(run_in(folder.path(), std::string(PLYRUPT_PLOT_BINARY) +
+                                      " -o max-stress.txt tsai-hill.txt tsai-wu.txt 2>err.txt"),
+            2);
+  EXPECT_EQ(read_file(folder.file("err.txt")),
+            "plyrupt-plot: max-stress.txt: an envelope file, not an SVG figure; the figure is "
+            "not written over it\n");
+  EXPECT_EQ(read_file(folder.file("max-stress.txt")), written);
 }
 
 }  // namespace

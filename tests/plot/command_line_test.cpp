@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,8 @@ TEST(PlotCommandLine, WritesWhereTheOutputOptionSays) {
   write_file(folder + "/-a.txt", envelope_text());
   for (const char* arguments :
        {"-o x.svg a.txt", "-ox.svg a.txt b.txt", "--output x.svg a.txt", "--output=x.svg a.txt",
-        "--log a.txt -o x.svg", "-o x.svg -- -a.txt"}) {
+        "--log a.txt -o x.svg", "-o x.svg -- -a.txt", "--units MPa -o x.svg a.txt",
+        "-o x.svg --units=MPa a.txt"}) {
     std::remove((folder + "/x.svg").c_str());
     ProgramRun run = run_plot(folder, arguments);
     EXPECT_EQ(run.status, 0) << arguments << "\n" << run.err;
@@ -90,6 +92,12 @@ TEST(PlotCommandLine, WritesWhereTheOutputOptionSays) {
   ProgramRun run = run_plot(folder, "-o - a.txt b.txt");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, read_file(folder + "/x.svg"));
+  // The unit, given either way, labels the stress axis.
+  for (const char* arguments : {"--units MPa -o - a.txt", "--units=MPa -o - a.txt"}) {
+    run = run_plot(folder, arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(has(run.out, ">TENSION DE FALLO SIGxx (MPa)</text>")) << arguments;
+  }
   // A device is written into, not replaced by a regular file.
   run = run_plot(folder, "-o /dev/null a.txt");
   EXPECT_EQ(run.status, 0) << run.err;
@@ -105,6 +113,8 @@ TEST(PlotCommandLine, HelpAndVersion) {
   EXPECT_TRUE(help.out.starts_with("Usage: plyrupt-plot [OPTION]... [FILE]...\n")) << help.out;
   EXPECT_TRUE(has(help.out, "--log"));
   EXPECT_TRUE(has(help.out, "--output=FILE"));
+  EXPECT_TRUE(has(help.out, "--units=TEXT"));
+  EXPECT_TRUE(has(help.out, ".svg"));
   EXPECT_EQ(run_plot(folder, "-h").out, help.out);
   ProgramRun version = run_plot(folder, "--version");
   EXPECT_EQ(version.status, 0);
@@ -126,6 +136,9 @@ TEST(PlotCommandLine, UsageErrorsExitWithTwo) {
       {"Envelop.txt --output", "plyrupt-plot: option '--output' needs a file name\n"},
       {"-o ''", "plyrupt-plot: the output file name is empty\n"},
       {"--output=", "plyrupt-plot: the output file name is empty\n"},
+      {"--units", "plyrupt-plot: option '--units' needs a unit\n"},
+      {"--units ''", "plyrupt-plot: the unit is empty\n"},
+      {"--units=", "plyrupt-plot: the unit is empty\n"},
   };
   for (const Case& c : cases) {
     ProgramRun run = run_plot(folder, c.arguments);
@@ -174,18 +187,116 @@ TEST(PlotCommandLine, AFileThatIsNotAnEnvelopeFileExitsWithTwoAndWritesNothing) 
       (std::vector<std::string>{"bad.txt", "envelope.svg", "folder.txt", "good.txt", "short.txt"}));
 }
 
-TEST(PlotCommandLine, RefusesToWriteTheFigureOverAnEnvelopeFile) {
+// The files of a folder and their bytes.
+std::map<std::string, std::string> folder_contents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  for (const std::string& name : folder_entries(folder)) {
+    contents[name] = read_file(folder + "/" + name);
+  }
+  return contents;
+}
+
+constexpr const char* kEarlierFigure =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"></svg>\n";
+
+// Only an earlier figure may be replaced: anything else at the output, or an
+// output name without .svg, is refused with status 2 and a message naming
+// it, and every file stays byte for byte as it was.
+TEST(PlotCommandLine, RefusesAnOutputThatIsNotAFigure) {
   std::string folder = scratch_folder();
   write_file(folder + "/Envelop.txt", envelope_text());
-  write_file(folder + "/b.txt", envelope_text());
-  for (const char* arguments : {"-o Envelop.txt", "-o ./b.txt Envelop.txt b.txt"}) {
-    ProgramRun run = run_plot(folder, arguments);
-    EXPECT_EQ(run.status, 2) << arguments;
-    EXPECT_TRUE(run.err.starts_with("plyrupt-plot: the figure would overwrite the envelope file "))
-        << run.err;
+  write_file(folder + "/max-stress.txt", envelope_text());
+  write_file(folder + "/notes.txt", "not a figure\n");
+  // SVG markup without the XML declaration, and XML that is not SVG.
+  write_file(folder + "/bare.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>\n");
+  write_file(folder + "/page.svg", "<?xml version=\"1.0\"?>\n<html></html>\n");
+  write_file(folder + "/empty.svg", "");
+  // A figure under a name without .svg.
+  write_file(folder + "/figure.txt", kEarlierFigure);
+  const std::map<std::string, std::string> before = folder_contents(folder);
+
+  constexpr const char* kNotWritten = "; the figure is not written over it\n";
+  struct Case {
+    const char* arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      // The slip of the pen: one envelope file too few on the command line.
+      {"-o max-stress.txt Envelop.txt",
+       std::string("plyrupt-plot: max-stress.txt: an envelope file, not an SVG figure") +
+           kNotWritten},
+      // The envelope file being plotted, by either of its names.
+      {"-o Envelop.txt",
+       std::string("plyrupt-plot: Envelop.txt: an envelope file, not an SVG figure") + kNotWritten},
+      {"--output=./max-stress.txt max-stress.txt",
+       std::string("plyrupt-plot: ./max-stress.txt: an envelope file, not an SVG figure") +
+           kNotWritten},
+      {"-o notes.txt", std::string("plyrupt-plot: notes.txt: not an SVG figure") + kNotWritten},
+      {"-o bare.svg", std::string("plyrupt-plot: bare.svg: not an SVG figure") + kNotWritten},
+      {"-o page.svg", std::string("plyrupt-plot: page.svg: not an SVG figure") + kNotWritten},
+      {"-o empty.svg", std::string("plyrupt-plot: empty.svg: not an SVG figure") + kNotWritten},
+      {"-o figure.txt", "plyrupt-plot: figure.txt: the figure's file name must end in .svg\n"},
+      {"-o fig.png", "plyrupt-plot: fig.png: the figure's file name must end in .svg\n"},
+      {"-o figure", "plyrupt-plot: figure: the figure's file name must end in .svg\n"},
+      {"-o fig.svg.txt", "plyrupt-plot: fig.svg.txt: the figure's file name must end in .svg\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run = run_plot(folder, c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    EXPECT_EQ(run.err, c.message) << c.arguments;
+    EXPECT_EQ(run.out, "") << c.arguments;
+    EXPECT_EQ(folder_contents(folder), before) << c.arguments;
   }
-  EXPECT_EQ(read_file(folder + "/Envelop.txt"), envelope_text());
-  EXPECT_EQ(read_file(folder + "/b.txt"), envelope_text());
+}
+
+// Runs `command` with sh in `folder`; its exit status.
+int shell_status(const std::string& folder, const std::string& command) {
+  int status = std::system(("cd '" + folder + "' && " + command).c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// An earlier figure is replaced, and standard output, devices and pipes are
+// written into under any name.
+TEST(PlotCommandLine, WritesOverAnEarlierFigureAndIntoDevicesAndPipes) {
+  std::string folder = scratch_folder();
+  write_file(folder + "/Envelop.txt", envelope_text());
+  ProgramRun standard_output = run_plot(folder, "-o -");
+  ASSERT_EQ(standard_output.status, 0) << standard_output.err;
+  const std::string figure = standard_output.out;
+  ASSERT_TRUE(figure.starts_with("<?xml"));
+
+  write_file(folder + "/old.svg", kEarlierFigure);
+  ProgramRun run = run_plot(folder, "-o old.svg");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(read_file(folder + "/old.svg"), figure);
+  // The figure just written may be written over again; the extension in
+  // capitals names an SVG file too.
+  EXPECT_EQ(run_plot(folder, "-o old.svg").status, 0);
+  run = run_plot(folder, "-o FIG.SVG");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(read_file(folder + "/FIG.SVG"), figure);
+
+  run = run_plot(folder, "-o /dev/null");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+
+  // A named pipe with a reader at the other end; should the program refuse
+  // it, a writer of nothing lets the reader go.
+  ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0600), 0);
+  EXPECT_EQ(shell_status(folder,
+                         "{ cat pipe > from-pipe.svg & } && '" PLYRUPT_PLOT_BINARY
+                         "' -o pipe 2>err.txt; s=$?; [ $s -eq 0 ] || : > pipe; wait; exit $s"),
+            0)
+      << read_file(folder + "/err.txt");
+  EXPECT_EQ(read_file(folder + "/from-pipe.svg"), figure);
+
+  // /dev/stdout when standard output is a pipe.
+  EXPECT_EQ(shell_status(folder, "{ '" PLYRUPT_PLOT_BINARY
+                                 "' -o /dev/stdout; echo $? > status.txt; } | cat > from-stdout.svg"),
+            0);
+  EXPECT_EQ(read_file(folder + "/status.txt"), "0\n");
+  EXPECT_EQ(read_file(folder + "/from-stdout.svg"), figure);
 }
 
 TEST(PlotCommandLine, AFigureThatCannotBeWrittenExitsWithOne) {

@@ -3,13 +3,16 @@
 // for values the axis cannot show, and the texts and legend of the figure.
 //
 // Mapping, worked by hand: x = 100 + 4 (angle + 90); the fixture's stresses
-// run from -1200 to 1500, so the linear axis runs from -1500 to 1500 over
-// y = 490 up to 90, that is y = 490 - (stress + 1500) / 7.5.
+// run from -1200 to 1500, so the linear axis, in steps of 500 with 1500 a
+// step inside the top, runs from -1500 to 2000 over y = 490 up to 90, that
+// is y = 490 - (stress + 1500) / 8.75. A curve keeps 5% of the plot height,
+// 20 pixels, clear of the frame: y from 110 to 470.
 #include "plot/svg_figure.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <regex>
 #include <set>
@@ -32,12 +35,18 @@ struct Point {
   float x, y;
 };
 
+// How a curve or a legend sample is stroked.
+struct Style {
+  std::string stroke;
+  float width = 0.0f;
+  std::string dash;  // "none" for a solid line
+  bool operator==(const Style&) const = default;
+};
+
 struct Curve {
   std::string branch;  // "positive" or "negative"
-  std::string stroke;
-  bool dashed = false;
+  Style style;
   std::vector<std::vector<Point>> pieces;  // one per M
-  bool ends_closed_piece = false;
   std::size_t point_count() const {
     std::size_t count = 0;
     for (const auto& piece : pieces) count += piece.size();
@@ -50,20 +59,23 @@ struct Curve {
   }
 };
 
+Style style_of(const std::smatch& match, std::size_t first) {
+  return {match[first], std::stof(match[first + 1]), match[first + 2]};
+}
+
 // The curves of the figure in document order, their path data split into
 // pieces. Fails the test on any command other than M, L and a Z that closes
 // a piece of one point.
 std::vector<Curve> curves_of(const std::string& svg) {
   std::vector<Curve> curves;
   const std::regex path(
-      R"re(<path class="curve (positive|negative)" stroke="([^"]*)"( stroke-dasharray="[^"]*")? d="([^"]*)"/>)re");
+      R"re(<path class="curve (positive|negative)" stroke="([^"]*)" stroke-width="([^"]*)" stroke-dasharray="([^"]*)" d="([^"]*)"/>)re");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), path); it != std::sregex_iterator();
        ++it) {
     Curve curve;
     curve.branch = (*it)[1];
-    curve.stroke = (*it)[2];
-    curve.dashed = (*it)[3].matched;
-    std::istringstream d((*it)[4]);
+    curve.style = style_of(*it, 2);
+    std::istringstream d((*it)[5]);
     std::string token;
     while (d >> token) {
       if (token == "Z") {
@@ -86,6 +98,31 @@ std::vector<Curve> curves_of(const std::string& svg) {
   return curves;
 }
 
+struct LegendRow {
+  Style sample;
+  std::string label;
+};
+
+// The legend's rows in order: each line sample and the label beside it.
+std::vector<LegendRow> legend_of(const std::string& svg) {
+  std::vector<LegendRow> rows;
+  const std::regex row(
+      R"re(<line [^>]*class="sample" stroke="([^"]*)" stroke-width="([^"]*)" stroke-dasharray="([^"]*)"/>\n<text [^>]*>([^<]*)</text>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), row); it != std::sregex_iterator();
+       ++it) {
+    rows.push_back({style_of(*it, 1), (*it)[4]});
+  }
+  return rows;
+}
+
+// The red, green and blue of "#rrggbb".
+std::array<int, 3> channels(const std::string& colour) {
+  EXPECT_EQ(colour.size(), 7u) << colour;
+  std::array<int, 3> values{};
+  for (std::size_t i = 0; i < 3; ++i) values[i] = std::stoi(colour.substr(1 + 2 * i, 2), nullptr, 16);
+  return values;
+}
+
 Envelope envelope_from(const std::vector<std::string>& lines, const std::string& source = "e.txt") {
   EnvelopeRead read = parse_envelope(crlf_text(lines), source);
   EXPECT_TRUE(read.envelope.has_value()) << read.error;
@@ -101,6 +138,13 @@ Point point_at(const Curve& curve, float angle) {
 void expect_point(const Point& point, float x, float y, const std::string& what) {
   EXPECT_NEAR(point.x, x, 0.01f) << what;
   EXPECT_NEAR(point.y, y, 0.01f) << what;
+}
+
+FigureOptions options_of(bool logarithmic, const std::string& units = "") {
+  FigureOptions options;
+  options.logarithmic = logarithmic;
+  options.units = units;
+  return options;
 }
 
 bool contains(const std::string& svg, const std::string& text) {
@@ -133,30 +177,31 @@ TEST(PlotSvgFigure, PointsLandWhereTheLinearMappingPutsThem) {
   ASSERT_EQ(negative.point_count(), 361u);
   EXPECT_EQ(positive.pieces.size(), 1u);
 
-  // 40: 490 - 1540 / 7.5 = 284.667; -246: 490 - 1254 / 7.5 = 322.8.
-  expect_point(point_at(positive, 90.0f), 820.0f, 284.667f, "+90 positive");
-  expect_point(point_at(negative, 90.0f), 820.0f, 322.8f, "+90 negative");
-  // 157.039: 490 - 1657.039 / 7.5 = 269.061; -157.039: 310.939.
-  expect_point(point_at(positive, 30.0f), 580.0f, 269.061f, "30 positive");
-  expect_point(point_at(negative, 30.0f), 580.0f, 310.939f, "30 negative");
-  // 1500 at the top, -1200: 490 - 300 / 7.5 = 450.
-  expect_point(point_at(positive, 0.0f), 460.0f, 90.0f, "0 positive");
-  expect_point(point_at(negative, 0.0f), 460.0f, 450.0f, "0 negative");
-  // The filler rows: 100 at 276.667 and -100 at 303.333.
-  expect_point(point_at(positive, -0.5f), 458.0f, 276.667f, "-0.5 positive");
-  expect_point(point_at(negative, -0.5f), 458.0f, 303.333f, "-0.5 negative");
-  // 80: 490 - 1580 / 7.5 = 279.333; -136: 490 - 1364 / 7.5 = 308.133.
-  expect_point(point_at(positive, -45.0f), 280.0f, 279.333f, "-45 positive");
-  expect_point(point_at(negative, -45.0f), 280.0f, 308.133f, "-45 negative");
-  expect_point(point_at(positive, -90.0f), 100.0f, 284.667f, "-90 positive");
+  // 40: 490 - 1540 / 8.75 = 314; -246: 490 - 1254 / 8.75 = 346.686.
+  expect_point(point_at(positive, 90.0f), 820.0f, 314.0f, "+90 positive");
+  expect_point(point_at(negative, 90.0f), 820.0f, 346.686f, "+90 negative");
+  // 157.039: 490 - 1657.039 / 8.75 = 300.624; -157.039: 490 - 1342.961 / 8.75 = 336.519.
+  expect_point(point_at(positive, 30.0f), 580.0f, 300.624f, "30 positive");
+  expect_point(point_at(negative, 30.0f), 580.0f, 336.519f, "30 negative");
+  // 1500: 490 - 3000 / 8.75 = 147.143; -1200: 490 - 300 / 8.75 = 455.714.
+  expect_point(point_at(positive, 0.0f), 460.0f, 147.143f, "0 positive");
+  expect_point(point_at(negative, 0.0f), 460.0f, 455.714f, "0 negative");
+  // The filler rows: 100 at 490 - 1600 / 8.75 = 307.143, -100 at 490 - 1400 / 8.75 = 330.
+  expect_point(point_at(positive, -0.5f), 458.0f, 307.143f, "-0.5 positive");
+  expect_point(point_at(negative, -0.5f), 458.0f, 330.0f, "-0.5 negative");
+  // 80: 490 - 1580 / 8.75 = 309.429; -136: 490 - 1364 / 8.75 = 334.114.
+  expect_point(point_at(positive, -45.0f), 280.0f, 309.429f, "-45 positive");
+  expect_point(point_at(negative, -45.0f), 280.0f, 334.114f, "-45 negative");
+  expect_point(point_at(positive, -90.0f), 100.0f, 314.0f, "-90 positive");
 
-  // Zero line at 490 - 1500 / 7.5 = 290, ticks every 500 and every 15 degrees.
-  EXPECT_TRUE(contains(svg, R"(<line x1="100" y1="290" x2="820" y2="290" class="zero-line")"));
+  // Zero line at 490 - 1500 / 8.75 = 318.57, ticks every 500 and every 15 degrees.
+  EXPECT_TRUE(contains(svg, R"(<line x1="100" y1="318.57" x2="820" y2="318.57" class="zero-line")"));
   for (const char* label :
-       {">-1500<", ">-500<", ">0<", ">1500<", ">-90<", ">-75<", ">15<", ">90<"}) {
+       {">-1500<", ">-500<", ">0<", ">1500<", ">2000<", ">-90<", ">-75<", ">15<", ">90<"}) {
     EXPECT_TRUE(contains(svg, label)) << label;
   }
-  EXPECT_FALSE(contains(svg, ">2000<"));
+  EXPECT_FALSE(contains(svg, ">2500<"));
+  EXPECT_FALSE(contains(svg, ">-2000<"));
 }
 
 TEST(PlotSvgFigure, NonFiniteValuesLeaveGapsNeverABrokenPath) {
@@ -174,7 +219,7 @@ TEST(PlotSvgFigure, NonFiniteValuesLeaveGapsNeverABrokenPath) {
   ASSERT_EQ(curves[0].pieces.size(), 3u);
   EXPECT_EQ(curves[0].pieces[0].size(), 59u);  // 90 down to 61
   EXPECT_EQ(curves[0].pieces[1].size(), 1u);   // 60 alone
-  expect_point(curves[0].pieces[1][0], 700.0f, 276.667f, "60 positive");
+  expect_point(curves[0].pieces[1][0], 700.0f, 307.143f, "60 positive");
   EXPECT_EQ(curves[0].pieces[2].front().x, 696.0f);  // 59 goes on after the gap
 
   EXPECT_EQ(curves[1].point_count(), 360u);
@@ -187,14 +232,12 @@ TEST(PlotSvgFigure, NonFiniteValuesLeaveGapsNeverABrokenPath) {
   expect_well_formed(svg);
 }
 
-TEST(PlotSvgFigure, LogAxisPlotsMagnitudesWithTheNegativeBranchDashed) {
+TEST(PlotSvgFigure, LogAxisPlotsMagnitudes) {
   std::vector<std::string> lines = sigxx_envelope_lines();
   lines[data_line_at(20.0f) - 1] = data_line(" 20.0", "0.000000E+00", "-.100000E+03");
-  std::string svg = envelope_svg({envelope_from(lines)}, {.logarithmic = true});
+  std::string svg = envelope_svg({envelope_from(lines)}, options_of(true));
   std::vector<Curve> curves = curves_of(svg);
   ASSERT_EQ(curves.size(), 2u);
-  EXPECT_FALSE(curves[0].dashed);
-  EXPECT_TRUE(curves[1].dashed);
   // A zero magnitude has no place on a log axis: a gap.
   EXPECT_EQ(curves[0].point_count(), 360u);
   EXPECT_EQ(curves[0].pieces.size(), 2u);
@@ -244,42 +287,169 @@ TEST(PlotSvgFigure, ARatioTooWideShowsAsAsterisksInTheTitle) {
   EXPECT_EQ(curves_of(svg).size(), 2u);
 }
 
-TEST(PlotSvgFigure, ThreeCriteriaOverlayInDistinctColours) {
+std::vector<Envelope> three_criteria() {
   std::vector<Envelope> envelopes;
-  const char* criteria[][2] = {
-      {" EL CRITERIO DE FALLO DE TENSION MAXIMA HA SIDO UTILIZADO", "TENSION MAXIMA"},
-      {" EL CRITERIO DE FALLO DE TSAI-HILL HA SIDO UTILIZADO", "TSAI-HILL"},
-      {" EL CRITERIO DE FALLO DE TSAI-WU HA SIDO UTILIZADO", "TSAI-WU"},
-  };
-  for (const auto& criterion : criteria) {
+  for (const char* criterion : {" EL CRITERIO DE FALLO DE TENSION MAXIMA HA SIDO UTILIZADO",
+                                " EL CRITERIO DE FALLO DE TSAI-HILL HA SIDO UTILIZADO",
+                                " EL CRITERIO DE FALLO DE TSAI-WU HA SIDO UTILIZADO"}) {
     std::vector<std::string> lines = sigxx_envelope_lines();
-    lines[5] = criterion[0];
+    lines[5] = criterion;
     envelopes.push_back(envelope_from(lines));
   }
-  // The Tsai-Wu file reaches 3000 along the fibres: the common axis runs
-  // from -1500 to 3000 in steps of 500, 400 / 4500 pixels per unit.
+  // The Tsai-Wu file reaches 3000 along the fibres: the common axis, in
+  // steps of 500, runs from -1500 (300 under -1200, at least 5000 / 20) to
+  // 3500 (3000 would be on the end), 400 / 5000 pixels per unit.
   envelopes[2].rows[180].positive = 3000.0f;
-  std::string svg = envelope_svg(envelopes, {});
+  return envelopes;
+}
+
+TEST(PlotSvgFigure, ThreeCriteriaOverlayInDistinctColoursAndLineStyles) {
+  std::string svg = envelope_svg(three_criteria(), {});
   std::vector<Curve> curves = curves_of(svg);
+  // Every positive branch, then every negative one, in file order.
   ASSERT_EQ(curves.size(), 6u);
   std::set<std::string> colours;
-  for (std::size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(curves[i].point_count(), 361u);
-    EXPECT_EQ(curves[i].stroke, curves[i - i % 2].stroke) << "both branches of a file alike";
-    colours.insert(curves[i].stroke);
+  std::set<std::string> dashes;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Curve& positive = curves[i];
+    const Curve& negative = curves[i + 3];
+    EXPECT_EQ(positive.branch, "positive");
+    EXPECT_EQ(negative.branch, "negative");
+    EXPECT_EQ(positive.point_count(), 361u);
+    EXPECT_EQ(negative.point_count(), 361u);
+    // Above and below the zero line the branches need no telling apart.
+    EXPECT_EQ(negative.style, positive.style) << "both branches of a file alike";
+    colours.insert(positive.style.stroke);
+    dashes.insert(positive.style.dash);
   }
   EXPECT_EQ(colours.size(), 3u);
-  // 3000 at the top; 1500: 490 - 3000 * 400 / 4500 = 223.333.
-  expect_point(point_at(curves[4], 0.0f), 460.0f, 90.0f, "Tsai-Wu at 0");
-  expect_point(point_at(curves[0], 0.0f), 460.0f, 223.333f, "maximum stress at 0");
+  EXPECT_EQ(dashes.size(), 3u) << "a line style per criterion, for grey-scale print";
+  EXPECT_EQ(curves[0].style.dash, "none") << "the first file solid";
+  // 3000: 490 - 4500 * 0.08 = 130; 1500: 490 - 3000 * 0.08 = 250.
+  expect_point(point_at(curves[2], 0.0f), 460.0f, 130.0f, "Tsai-Wu at 0");
+  expect_point(point_at(curves[0], 0.0f), 460.0f, 250.0f, "maximum stress at 0");
 
-  for (const auto& criterion : criteria) {
-    EXPECT_TRUE(contains(svg, ">" + std::string(criterion[1]) + "</text>")) << criterion[1];
+  for (const char* criterion : {"TENSION MAXIMA", "TSAI-HILL", "TSAI-WU"}) {
+    EXPECT_TRUE(contains(svg, ">" + std::string(criterion) + "</text>")) << criterion;
   }
   EXPECT_TRUE(contains(svg, ">CRITERIOS DE FALLO: TENSION MAXIMA, TSAI-HILL, TSAI-WU</text>"));
   EXPECT_TRUE(
       contains(svg, ">ENVOLVENTE PARA LA TENSION UNIAXIAL SIGxx (SIGyy = TAUxy = 0)</text>"));
   expect_well_formed(svg);
+}
+
+TEST(PlotSvgFigure, LegendSamplesAreDrawnInTheirCurvesStyles) {
+  for (bool logarithmic : {false, true}) {
+    SCOPED_TRACE(logarithmic ? "log axis" : "linear axis");
+    std::string svg = envelope_svg(three_criteria(), options_of(logarithmic));
+    std::vector<Curve> curves = curves_of(svg);
+    std::vector<LegendRow> legend = legend_of(svg);
+    ASSERT_EQ(curves.size(), 6u);
+    ASSERT_EQ(legend.size(), logarithmic ? 5u : 3u);
+    const char* names[] = {"TENSION MAXIMA", "TSAI-HILL", "TSAI-WU"};
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(legend[i].label, names[i]);
+      EXPECT_EQ(legend[i].sample, curves[i].style) << names[i];
+    }
+    if (!logarithmic) continue;
+    // The key to the branches: a solid grey line, the negative one as much
+    // thinner and lighter as the negative curves are.
+    EXPECT_EQ(legend[3].label, "TRACCION");
+    EXPECT_EQ(legend[4].label, "COMPRESION");
+    EXPECT_EQ(legend[3].sample.dash, "none");
+    EXPECT_EQ(legend[4].sample.dash, "none");
+    EXPECT_EQ(legend[3].sample.width, curves[0].style.width);
+    EXPECT_EQ(legend[4].sample.width, curves[3].style.width);
+    std::array<int, 3> dark = channels(legend[3].sample.stroke);
+    std::array<int, 3> light = channels(legend[4].sample.stroke);
+    EXPECT_EQ(dark[0], dark[1]) << "grey";
+    EXPECT_EQ(dark[1], dark[2]) << "grey";
+    EXPECT_EQ(light[0], light[1]) << "grey";
+    EXPECT_EQ(light[1], light[2]) << "grey";
+    EXPECT_GT(light[0], dark[0]);
+  }
+}
+
+// On a log axis both branches are magnitudes and can coincide: each file's
+// negative branch keeps the file's dash pattern, is thinner and lighter in
+// every channel, and is drawn after every positive branch, so that it shows
+// inside a positive branch it runs along.
+TEST(PlotSvgFigure, LogAxisDrawsTheNegativeBranchLightOverThePositiveOnes) {
+  // Six files of one criterion: six dash patterns.
+  std::vector<Envelope> envelopes;
+  for (int i = 0; i < 6; ++i) {
+    envelopes.push_back(envelope_from(sigxx_envelope_lines(), std::to_string(i) + ".txt"));
+  }
+  std::vector<Curve> curves = curves_of(envelope_svg(envelopes, options_of(true)));
+  ASSERT_EQ(curves.size(), 12u);
+  std::set<std::string> dashes;
+  for (std::size_t i = 0; i < 6; ++i) {
+    const Curve& positive = curves[i];
+    const Curve& negative = curves[i + 6];
+    EXPECT_EQ(positive.branch, "positive") << i;
+    EXPECT_EQ(negative.branch, "negative") << i;
+    dashes.insert(positive.style.dash);
+    EXPECT_EQ(negative.style.dash, positive.style.dash) << i;
+    EXPECT_LT(negative.style.width, positive.style.width) << i;
+    std::array<int, 3> dark = channels(positive.style.stroke);
+    std::array<int, 3> light = channels(negative.style.stroke);
+    for (std::size_t c = 0; c < 3; ++c) {
+      // Lighter wherever the colour is not already white in that channel.
+      if (dark[c] < 255) {
+        EXPECT_GT(light[c], dark[c]) << i << " channel " << c;
+      }
+    }
+  }
+  EXPECT_EQ(dashes.size(), 6u);
+}
+
+TEST(PlotSvgFigure, TheUnitGoesOnTheStressAxisLabelAsText) {
+  const Envelope envelope = envelope_from(sigxx_envelope_lines());
+  struct Case {
+    FigureOptions options;
+    const char* label;
+  };
+  const Case cases[] = {
+      {options_of(false), ">TENSION DE FALLO SIGxx</text>"},
+      {options_of(false, "MPa"), ">TENSION DE FALLO SIGxx (MPa)</text>"},
+      {options_of(true), ">TENSION DE FALLO |SIGxx| (ESCALA LOGARITMICA)</text>"},
+      {options_of(true, "ksi"),
+       ">TENSION DE FALLO |SIGxx| (ksi, ESCALA LOGARITMICA)</text>"},
+      // Markup in the unit stays text; UTF-8 passes as it is.
+      {options_of(false, "N/mm\xc2\xb2 <\"&'>"),
+       ">TENSION DE FALLO SIGxx (N/mm\xc2\xb2 &lt;&quot;&amp;&apos;&gt;)</text>"},
+  };
+  for (const Case& c : cases) {
+    std::string svg = envelope_svg({envelope}, c.options);
+    EXPECT_TRUE(contains(svg, c.label)) << c.label;
+    expect_well_formed(svg);
+  }
+}
+
+// Every point of every curve stands at least 5% of the plot height (20
+// pixels) inside the frame, y from 90 + 20 to 490 - 20, on either axis,
+// also where the extreme values fall on round ticks or whole decades.
+TEST(PlotSvgFigure, CurvesKeepClearOfTheFrame) {
+  std::vector<std::string> round = sigxx_envelope_lines();
+  round[data_line_at(90.0f) - 1] = data_line(" 90.0", "0.100000E+02", "-.246000E+03");
+  round[data_line_at(0.0f) - 1] = data_line("  0.0", "0.200000E+04", "-.100000E+04");
+  const std::vector<std::vector<Envelope>> figures = {
+      {envelope_from(sigxx_envelope_lines())},
+      three_criteria(),
+      {envelope_from(round)},
+  };
+  for (const std::vector<Envelope>& envelopes : figures) {
+    for (bool logarithmic : {false, true}) {
+      std::vector<Curve> curves = curves_of(envelope_svg(envelopes, options_of(logarithmic)));
+      ASSERT_EQ(curves.size(), 2 * envelopes.size());
+      for (const Curve& curve : curves) {
+        for (const Point& point : curve.points()) {
+          EXPECT_GE(point.y, 110.0f - 0.01f) << envelopes.size() << " files, log " << logarithmic;
+          EXPECT_LE(point.y, 470.0f + 0.01f) << envelopes.size() << " files, log " << logarithmic;
+        }
+      }
+    }
+  }
 }
 
 TEST(PlotSvgFigure, LabelsTellAlikeCurvesApartAndStayWellFormed) {

@@ -1,0 +1,26 @@
+// Where plyrupt-plot may write its figure. The figure replaces a file whole,
+// so it may replace only an earlier figure: an existing regular file that is
+// not an SVG document (above all an envelope file, one slip on the command
+// line away) is refused, and so is a name that does not end in ".svg".
+// Standard output ("-") and an existing device, pipe or socket, which are
+// written into and keep no data, are accepted under any name.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace plyrupt {
+
+// True when `name` ends in ".svg", in any mix of upper and lower case.
+bool has_svg_extension(const std::string& name);
+
+// True when `content` begins with "<?xml" and holds "<svg".
+bool looks_like_svg_figure(const std::string& content);
+
+// Nothing when the figure may be written to `output`; otherwise why not,
+// "<output>: <reason>". An existing file is judged by its first MiB. A path
+// that cannot be looked at (a missing folder) is left for the write to
+// report.
+std::optional<std::string> output_refusal(const std::string& output);
+
+}  // namespace plyrupt
