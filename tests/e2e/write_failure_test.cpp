@@ -182,7 +182,8 @@ TEST(WriteFailure, FigureThatCannotBeWrittenWholeLeavesNoTemporaryFile) {
     const char* earlier;  // the figure already there, or null
   } kCases[] = {
       {"the default figure, none before", {}, "envelope.svg", nullptr},
-      {"a named figure over an earlier one", {"-o", "figure.svg"}, "figure.svg", "earlier"},
+      {"a named figure over an earlier one", {"-o", "figure.svg"}, "figure.svg",
+       "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
