@@ -19,8 +19,8 @@ struct MaxStressRow {
   double negative;
 };
 
-// The worked table of the maximum stress criterion, reference ply.
-TEST(MaxStr, WorkedTable) {
+// Hand-worked values of the maximum stress criterion, reference ply.
+TEST(MaxStr, HandWorkedValues) {
   const MaxStressRow rows[] = {
       {0.0f, {1.0f, 0.0f, 0.0f}, 1500.0, 1200.0},
       {0.0f, {0.0f, 1.0f, 0.0f}, 40.0, 200.0},

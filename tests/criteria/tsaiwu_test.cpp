@@ -25,8 +25,8 @@ struct QuadraticRow {
   double negative;
 };
 
-// The worked table of the Tsai-Wu criterion, reference ply.
-TEST(TsaiWu, WorkedTable) {
+// Hand-worked values of the Tsai-Wu criterion, reference ply.
+TEST(TsaiWu, HandWorkedValues) {
   const QuadraticRow rows[] = {
       {0.0f, 1, {1.0f, 0.0f, 0.0f}, 1500.0, 1200.0},
       {0.0f, 2, {0.0f, 1.0f, 0.0f}, 40.0, 200.0},
