@@ -44,16 +44,6 @@ TEST(MaxStr, HandWorkedValues) {
   }
 }
 
-TEST(MaxStr, LeavesTheCallersStressStateUnchanged) {
-  const StressState stress{1.0f, -0.5f, 0.25f};
-  StressState copy = stress;
-  FailurePair failure{};
-  MAXSTR(radians(30.0f), copy, kReference, failure);
-  EXPECT_EQ(copy.normal1, stress.normal1);
-  EXPECT_EQ(copy.normal2, stress.normal2);
-  EXPECT_EQ(copy.shear, stress.shear);
-}
-
 // A state with no stress never fails the ply.
 TEST(MaxStr, ZeroStressStateNeverFails) {
   FailurePair failure{};

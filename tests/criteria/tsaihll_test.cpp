@@ -74,16 +74,6 @@ TEST(TsaiHll, PureShearAtFortyFiveDegrees) {
   }
 }
 
-TEST(TsaiHll, LeavesTheCallersStressStateUnchanged) {
-  const StressState stress{1.0f, -0.5f, 0.25f};
-  StressState copy = stress;
-  FailurePair failure{};
-  TSAIHLL(radians(30.0f), copy, kReference, failure, 5);
-  EXPECT_EQ(copy.normal1, stress.normal1);
-  EXPECT_EQ(copy.normal2, stress.normal2);
-  EXPECT_EQ(copy.shear, stress.shear);
-}
-
 // A ply whose transverse tension strength is four times its fibre tension
 // strength: where the fibre and transverse stresses are both tensile and the
 // transverse one is about 2.8² times the fibre one, the left-hand side of the

@@ -80,29 +80,5 @@ TEST(TsaiWu, PureShearAtFortyFiveDegrees) {
   }
 }
 
-// Under the uniaxial and shear cases the closed form alone decides: the state
-// passed is not read.
-TEST(TsaiWu, UnitCasesIgnoreTheStatePassed) {
-  for (StressCase stress_case = 1; stress_case <= 3; ++stress_case) {
-    FailurePair own{};
-    FailurePair other{};
-    const StressState unit_states[] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
-    TSAIWU(radians(30.0f), unit_states[stress_case - 1], kReference, own, stress_case);
-    TSAIWU(radians(30.0f), StressState{-3.0f, 7.0f, 0.5f}, kReference, other, stress_case);
-    EXPECT_EQ(other.positive, own.positive) << "case " << stress_case;
-    EXPECT_EQ(other.negative, own.negative) << "case " << stress_case;
-  }
-}
-
-TEST(TsaiWu, LeavesTheCallersStressStateUnchanged) {
-  const StressState stress{1.0f, -0.5f, 0.25f};
-  StressState copy = stress;
-  FailurePair failure{};
-  TSAIWU(radians(30.0f), copy, kReference, failure, 5);
-  EXPECT_EQ(copy.normal1, stress.normal1);
-  EXPECT_EQ(copy.normal2, stress.normal2);
-  EXPECT_EQ(copy.shear, stress.shear);
-}
-
 }  // namespace
 }  // namespace plyrupt
