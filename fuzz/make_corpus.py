@@ -3,7 +3,7 @@
 reader's edge cases. Run it from this folder; the files are committed."""
 import os
 
-REC = "   1500.000      1200.000      40.00000      200.0000      70.00000    \r\n"
+REC = "   1500.000       1200.000       40.00000       200.0000       70.00000    \r\n"
 
 freeform = {
     "one_int": "2\n",

@@ -1,5 +1,5 @@
-// Analysis 1 in process: the six results of each criterion against the
-// worked tables, the order in which the report reaches "Answer.txt" and the
+// Analysis 1 in process: the six results of each criterion against
+// hand-worked values, the order in which the report reaches "Answer.txt" and the
 // console, and angles too wide for their field.
 #include "app/single_angle.h"
 
@@ -25,7 +25,7 @@ RunRequest single_angle_request(float degrees, Criterion criterion) {
   return RunRequest{kReferenceStrengths, criterion, SingleAngleRequest{degrees, radians(degrees)}};
 }
 
-TEST(SingleAngleResults, EveryCriterionAgainstTheWorkedTables) {
+TEST(SingleAngleResults, EveryCriterionAgainstHandWorkedValues) {
   const struct {
     int criterion_number;
     float degrees;
@@ -34,7 +34,7 @@ TEST(SingleAngleResults, EveryCriterionAgainstTheWorkedTables) {
       {1, 0.0f, {1500, 1200, 40, 200, 70, 70}},
       {2, 0.0f, {1500, 1200, 40, 200, 70, 70}},
       {3, 0.0f, {1500, 1200, 40, 200, 70, 70}},
-      // Maximum stress at 30 degrees beyond the table's SIGxx row, by hand:
+      // Maximum stress at 30 degrees, SIGyy and TAUxy by hand:
       // SIGyy gives 40 / 0.75 and 70 / 0.4330; TAUxy 70 / 0.5 and 40 / 0.8660.
       {1, 30.0f, {160.0, 161.66, 53.333, 161.66, 140.00, 46.188}},
       {2, 30.0f, {113.60, 157.94, 50.652, 138.35, 119.15, 43.819}},

@@ -11,8 +11,8 @@ namespace plyrupt::test {
 
 inline constexpr float kPi = 3.1415927f;
 
-// The ply of the criteria's worked tables: a strong fibre, a weak matrix in
-// tension.
+// The ply of the criteria's hand-worked values: a strong fibre, a weak
+// matrix in tension.
 inline constexpr StrengthSet kReference{1500.0f, 1200.0f, 40.0f, 200.0f, 70.0f};
 // Carbon/epoxy: equal fibre strengths in tension and compression.
 inline constexpr StrengthSet kCarbonEpoxy{1500.0f, 1500.0f, 40.0f, 246.0f, 68.0f};
@@ -22,8 +22,8 @@ inline constexpr StrengthSet kGlassEpoxy{1062.0f, 610.0f, 31.0f, 118.0f, 72.0f};
 // Degrees to radians as the dialogue converts them, in single precision.
 inline float radians(float degrees) { return (degrees * kPi) / 180.0f; }
 
-// Half a unit in the fifth significant digit of `expected`: the rounding of
-// the worked tables.
+// Half a unit in the fifth significant digit of `expected`: hand-worked
+// values are given to five significant digits.
 inline double five_digit_tolerance(double expected) {
   return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(expected))) - 4.0);
 }

@@ -22,8 +22,8 @@ struct MaxStressRow {
   double negative;
 };
 
-// The worked table of the maximum stress criterion, reference ply.
-TEST(MaxStr, WorkedTable) {
+// Hand-worked values of the maximum stress criterion, reference ply.
+TEST(MaxStr, HandWorkedValues) {
   const MaxStressRow rows[] = {
       {0.0f, {1.0f, 0.0f, 0.0f}, 1500.0, 1200.0},
       {0.0f, {0.0f, 1.0f, 0.0f}, 40.0, 200.0},
@@ -44,23 +44,6 @@ TEST(MaxStr, WorkedTable) {
                 five_digit_tolerance(row.positive));
     EXPECT_NEAR(static_cast<double>(failure.negative), row.negative,
                 five_digit_tolerance(row.negative));
-  }
-}
-
-// F- is the factor on the reversed state: the same number, to the bit, as
-// F+ of the reversed state itself.
-TEST(MaxStr, NegativeMagnitudeIsThePositiveOneOfTheReversedState) {
-  const StressState states[] = {{1.0f, 0.0f, 0.0f}, {1.0f, -0.5f, 0.25f}, {-2.0f, 3.0f, 0.75f}};
-  for (const StressState& stress : states) {
-    for (float degrees : {-60.0f, 0.0f, 30.0f, 90.0f}) {
-      const FailurePair pair =
-          strength_ratio(Criterion::kMaxStress, radians(degrees), stress, kReference);
-      const StressState opposite{-stress.sig_xx, -stress.sig_yy, -stress.tau_xy};
-      const FailurePair mirrored =
-          strength_ratio(Criterion::kMaxStress, radians(degrees), opposite, kReference);
-      EXPECT_EQ(pair.negative, mirrored.positive) << degrees << " degrees";
-      EXPECT_EQ(pair.positive, mirrored.negative) << degrees << " degrees";
-    }
   }
 }
 

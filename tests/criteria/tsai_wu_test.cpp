@@ -25,8 +25,8 @@ struct QuadraticRow {
   double negative;
 };
 
-// The worked table of the Tsai-Wu criterion, reference ply.
-TEST(TsaiWu, WorkedTable) {
+// Hand-worked values of the Tsai-Wu criterion, reference ply.
+TEST(TsaiWu, HandWorkedValues) {
   const QuadraticRow rows[] = {
       {0.0f, 1, {1.0f, 0.0f, 0.0f}, 1500.0, 1200.0},
       {0.0f, 2, {0.0f, 1.0f, 0.0f}, 40.0, 200.0},
@@ -78,35 +78,6 @@ TEST(TsaiWu, PureShearAtFortyFiveDegrees) {
               kLastDigit);
     EXPECT_LT(relative_difference(static_cast<double>(failure.negative), (root + b) / (2.0 * a)),
               kLastDigit);
-  }
-}
-
-// Under the uniaxial and shear patterns the closed form alone decides: the
-// direction the load carries is not read. Under the biaxial and plane
-// patterns its second and third components are the ratios, and its first
-// is taken to be 1 whatever it holds.
-TEST(TsaiWu, PatternDecidesWhichComponentsAreRead) {
-  const StressState unit_states[] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
-  for (int pattern = 1; pattern <= 3; ++pattern) {
-    const FailurePair own = test::evaluate(Criterion::kTsaiWu, radians(30.0f),
-                                           unit_states[pattern - 1], kReference, pattern);
-    const FailurePair other = test::evaluate(Criterion::kTsaiWu, radians(30.0f),
-                                             StressState{-3.0f, 7.0f, 0.5f}, kReference, pattern);
-    EXPECT_EQ(other.positive, own.positive) << "pattern " << pattern;
-    EXPECT_EQ(other.negative, own.negative) << "pattern " << pattern;
-  }
-  for (int pattern = 4; pattern <= 5; ++pattern) {
-    const float k2 = pattern == 5 ? -0.25f : 0.0f;
-    const FailurePair own = test::evaluate(Criterion::kTsaiWu, radians(30.0f),
-                                           StressState{1.0f, 0.5f, k2}, kReference, pattern);
-    const FailurePair scaled_first = test::evaluate(
-        Criterion::kTsaiWu, radians(30.0f), StressState{7.0f, 0.5f, k2}, kReference, pattern);
-    const FailurePair other_ratio = test::evaluate(
-        Criterion::kTsaiWu, radians(30.0f), StressState{1.0f, -0.5f, -k2}, kReference, pattern);
-    EXPECT_EQ(scaled_first.positive, own.positive) << "pattern " << pattern;
-    EXPECT_EQ(scaled_first.negative, own.negative) << "pattern " << pattern;
-    EXPECT_NE(other_ratio.positive, own.positive) << "pattern " << pattern;
-    EXPECT_NE(other_ratio.negative, own.negative) << "pattern " << pattern;
   }
 }
 

@@ -1,8 +1,8 @@
 // What "Envelop.txt" must hold for one envelope type and criterion: the 10
 // header lines word for word, then 361 data lines of 37 characters whose
 // angles run 90.0, 89.5, ..., -90.0, whose second column is F+ and third -F-
-// of the criterion at the row's angle, and which agree with the criteria's
-// worked tables where those give a value.
+// of the criterion at the row's angle, and which agree with the hand-worked
+// values given for some rows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ inline constexpr StrengthSet kReferenceStrengths{1500.0f, 1200.0f, 40.0f, 200.0f
 inline constexpr int kEnvelopeLines = 371;
 inline constexpr int kDataLines = 361;
 
-// A row whose magnitudes a worked table gives (five significant digits).
+// A row whose magnitudes were worked out by hand (five significant digits).
 struct WorkedRow {
   int row;  // 1 is 90.0 degrees, 121 is 30.0, 181 is 0.0, 361 is -90.0
   double positive;

@@ -2,7 +2,7 @@
 // every envelope type and every criterion: the console from the banner to the
 // closing pause, and "Envelop.txt" (371 lines, the header word for word, the
 // 361 data lines of 37 characters with their exact angles and the criterion's
-// values, the worked tables' values where they give one).
+// values, and hand-worked values at some rows).
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -25,7 +25,7 @@ std::string about(double value, double tolerance) {
   return text;
 }
 
-// One line of a block per source line, as the tables list them.
+// One line of a block per source line, in the order the program shows them.
 // clang-format off
 Lines banner() {
   return {"            ***  PROGRAMA PLYRUPT  ***",

@@ -1,10 +1,10 @@
 // The text a user of plyrupt should see, written out by hand from the
-// program's message tables: the banner, every block of the dialogue, the
+// program's message texts: the banner, every block of the dialogue, the
 // single-angle report, the envelope file's header lines and the closing
 // pause. A block is a list of lines without their line ends; joined() gives
 // the bytes, each line followed by CR LF. Numeric fields are passed in as the
 // text they must show, or as about(value) where only five significant digits
-// of the value are known (the criteria's worked tables).
+// of the value are known (the criteria's hand-worked values).
 #pragma once
 
 #include <array>
@@ -22,7 +22,7 @@ std::string joined(const Lines& lines);
 
 // Stands for one E12.6 field whose value is `value` within the relative
 // `tolerance`; lines_match() checks the field's form and value.
-inline constexpr double kFiveDigits = 1e-4;  // the worked tables' rounding
+inline constexpr double kFiveDigits = 1e-4;  // hand-worked values to five digits
 inline constexpr double kSixDigits = 1e-5;   // an E12.6 field against the float it shows
 std::string about(double value, double tolerance = kFiveDigits);
 

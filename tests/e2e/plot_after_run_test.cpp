@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "outside_tool.h"
 #include "program_run.h"
 #include "temp_folder.h"
 
@@ -21,11 +22,12 @@ int run_in(const std::string& folder, const std::string& command) {
 }
 
 bool well_formed(const std::string& folder, const std::string& svg) {
-  if (std::string(PLYRUPT_XMLLINT).empty()) return true;  // nothing to check it with
   return run_in(folder, std::string(PLYRUPT_XMLLINT) + " --noout " + svg) == 0;
 }
 
+// Without xmllint the figures are still drawn; only their check is left out.
 TEST(PlotAfterRun, EveryEnvelopeTypeAndCriterionPlots) {
+  const bool can_check = outside_tool_present(PLYRUPT_XMLLINT, "xmllint", "libxml2-utils");
   const char* const kRatios[] = {"", "", "", "0.5\n", "0.5\n-0.25\n"};
   for (int type = 1; type <= 5; ++type) {
     TempFolder folder;
@@ -33,8 +35,8 @@ TEST(PlotAfterRun, EveryEnvelopeTypeAndCriterionPlots) {
     for (int criterion = 1; criterion <= 3; ++criterion) {
       SCOPED_TRACE("envelope type " + std::to_string(type) + ", criterion " +
                    std::to_string(criterion));
-      const std::string input = "N\n1500 1200\n40 200\n70\nS\n2\n" + std::to_string(type) +
-                                "\n" + kRatios[type - 1] + std::to_string(criterion) + "\n\n";
+      const std::string input = "N\n1500 1200\n40 200\n70\nS\n2\n" + std::to_string(type) + "\n" +
+                                kRatios[type - 1] + std::to_string(criterion) + "\n\n";
       const RunResult run = run_plyrupt_program({folder.path(), input});
       ASSERT_EQ(run.status, 0) << run.err;
       const std::string data = "criterion" + std::to_string(criterion) + ".txt";
@@ -43,11 +45,15 @@ TEST(PlotAfterRun, EveryEnvelopeTypeAndCriterionPlots) {
       const std::string svg = "criterion" + std::to_string(criterion) + ".svg";
       ASSERT_EQ(run_in(folder.path(), std::string(PLYRUPT_PLOT_BINARY) + " -o " + svg + " " + data),
                 0);
-      EXPECT_TRUE(well_formed(folder.path(), svg));
+      if (can_check) {
+        EXPECT_TRUE(well_formed(folder.path(), svg));
+      }
       overlay += " " + data;
     }
     ASSERT_EQ(run_in(folder.path(), std::string(PLYRUPT_PLOT_BINARY) + " -o all.svg" + overlay), 0);
-    EXPECT_TRUE(well_formed(folder.path(), "all.svg"));
+    if (can_check) {
+      EXPECT_TRUE(well_formed(folder.path(), "all.svg"));
+    }
   }
 }
 

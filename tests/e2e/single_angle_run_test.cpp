@@ -1,8 +1,8 @@
 // Whole runs of analysis 1 with the reference ply (1500, 1200, 40, 200, 70)
 // typed at the keyboard: the console from the banner to the closing pause,
 // "Answer.txt" and "maxstrs.txt", byte for byte. The failure strengths are
-// those of the criteria's worked tables; where a table has no entry, the
-// value is worked out by hand in a comment.
+// hand-worked values to five significant digits; where one is not plain, it
+// is worked out in a comment.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +27,8 @@ struct SingleAngleCase {
 void PrintTo(const SingleAngleCase& c, std::ostream* out) { *out << c.name; }
 
 const SingleAngleCase kCases[] = {
-    // Maximum stress at 30 degrees. SIGxx: the table's 160.0 and 161.66.
+    // Maximum stress at 30 degrees. SIGxx: SIG11 = 0.75, SIG22 = 0.25,
+    // |TAU12| = 0.4330; F+ = 40 / 0.25 = 160.0, F- = 70 / 0.4330 = 161.66.
     // SIGyy: SIG11 = 0.25, SIG22 = 0.75, |TAU12| = 0.4330; F+ = 40 / 0.75,
     // F- = 70 / 0.4330 (shear beats 200 / 0.75). TAUxy: SIG11 = 0.8660,
     // SIG22 = -0.8660, TAU12 = 0.5; F+ = 70 / 0.5, F- = 40 / 0.8660.

@@ -7,6 +7,10 @@ set -euo pipefail
 build=$1 work=$2 expected=$3 version=$4
 . "$(dirname "$0")/file_list.sh"
 
+for tool in cpack:cmake dpkg-deb:dpkg dpkg:dpkg; do
+  tool_present "${tool%%:*}" "${tool#*:}" || exit "$skipped_status"
+done
+
 rm -rf "$work"
 mkdir -p "$work"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" > "$work/cpack.log" 2>&1 ||

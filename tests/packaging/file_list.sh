@@ -11,3 +11,16 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+# True when the program $1 is installed. Otherwise says that the checks that
+# need it are left out and returns false, or fails the test under CI=true,
+# where .ci/run installs the Debian package $2 that brings it.
+tool_present() {
+  command -v "$1" > /dev/null && return 0
+  [ "${CI:-}" != true ] || fail "$1 (Debian package $2) is not installed, and CI=true requires it"
+  echo "SKIPPED: $1 (Debian package $2) is not installed; the checks that need it are left out"
+  return 1
+}
+
+# The status that CTest counts as a skipped test (SKIP_RETURN_CODE).
+readonly skipped_status=77

@@ -35,7 +35,7 @@ grep -q '<svg' envelope.svg || fail "envelope.svg holds no SVG document"
 
 # Linked with its own copy of the C++ runtime, plyrupt needs no libstdc++
 # at run time (the start-up cost of the shared one is most of a run).
-if [ "$static_runtime" = ON ]; then
+if [ "$static_runtime" = ON ] && tool_present readelf binutils; then
   if readelf -d "$stage/bin/plyrupt" | grep -E 'NEEDED.*(libstdc\+\+|libgcc_s)'; then
     fail "plyrupt needs the shared C++ runtime"
   fi

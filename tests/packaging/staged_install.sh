@@ -24,14 +24,12 @@ for tree in "$(realpath "$source")" "$(realpath "$build")"; do
 done
 
 # Each man page renders, and groff has nothing to warn about.
-if command -v man > /dev/null; then
+if tool_present man man-db; then
   for page in "$stage"/share/man/man1/*.1; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 > /dev/null)
     [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
     LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2> /dev/null | grep -q '^NAME' ||
       fail "$(basename "$page") renders without a NAME section"
   done
-else
-  echo "man is not installed: the man pages were not rendered"
 fi
 echo "staged install: $(wc -l < "$expected") files as expected"

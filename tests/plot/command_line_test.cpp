@@ -67,7 +67,7 @@ TEST(PlotCommandLine, PlotsEnvelopTxtIntoEnvelopeSvgByDefault) {
   struct stat info {};
   ASSERT_EQ(::stat((folder + "/envelope.svg").c_str(), &info), 0);
   EXPECT_NE(info.st_mode & S_IROTH, 0u) << "the figure is readable like any new file";
-  if (!testing::xmllint_path().empty()) {
+  if (testing::xmllint_present()) {
     EXPECT_TRUE(testing::xmllint_accepts(folder + "/envelope.svg"));
   }
 }

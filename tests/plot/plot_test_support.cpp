@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "outside_tool.h"
+
 namespace plyrupt::testing {
 
 std::vector<std::string> sigxx_envelope_lines() {
@@ -96,6 +98,10 @@ std::vector<std::string> folder_entries(const std::string& folder) {
 }
 
 std::string xmllint_path() { return PLYRUPT_XMLLINT; }
+
+bool xmllint_present() {
+  return plyrupt::test::outside_tool_present(xmllint_path(), "xmllint", "libxml2-utils");
+}
 
 bool xmllint_accepts(const std::string& path) {
   std::string command = "'" + xmllint_path() + "' --noout '" + path + "'";

@@ -33,6 +33,9 @@ std::vector<std::string> folder_entries(const std::string& folder);
 
 // xmllint's path, empty when it is not installed.
 std::string xmllint_path();
+// True when xmllint is installed; otherwise the current test is skipped with a
+// message, or fails under CI=true, and the caller leaves out the XML check.
+bool xmllint_present();
 // True when xmllint finds the document well-formed.
 bool xmllint_accepts(const std::string& path);
 

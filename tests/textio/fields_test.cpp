@@ -1,5 +1,5 @@
-// The numeric fields Fw.d and Ew.d against the table of field examples, plus
-// the rounding and fitting cases around it.
+// The numeric fields Fw.d and Ew.d against hand-worked field texts, plus the
+// rounding and fitting cases around them.
 #include "textio/fields.h"
 
 #include <gtest/gtest.h>
