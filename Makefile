@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 
 release:
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target plyrupt plyrupt-plot
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target plyrupt_installable
 
 run: release
 	./$(RELEASE_DIR)/plyrupt
@@ -43,8 +43,9 @@ fuzz:
 	    $(abspath $(FUZZ_DIR))/corpus-$$target $(abspath fuzz/corpus/$$target) || exit 1; \
 	done
 
-# The Debian package of the Release build (cpack -G DEB), left in
-# build/release as plyrupt_<version>_<arch>.deb.
+# The Debian packages of the Release build (cpack -G DEB), left in
+# build/release as plyrupt_<version>_<arch>.deb (the programs) and
+# libplyrupt-dev_<version>_<arch>.deb (the criteria library).
 package:
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF \
 	  -DPLYRUPT_BUILD_BENCH=OFF
