@@ -1,6 +1,9 @@
 # Front door: `make run` builds a Release binary and starts plyrupt here;
 # `make test` builds everything and runs every test through CTest.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# No "Entering/Leaving directory" lines: the flag reaches every make below
+# this one, CMake's generated makefiles included, through MAKEFLAGS.
+MAKEFLAGS += --no-print-directory
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 SANITIZE_DIR := build/sanitize
