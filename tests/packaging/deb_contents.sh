@@ -8,7 +8,7 @@
 set -euo pipefail
 build=$1 work=$2 expected=$3 version=$4 cpack=$5
 . "$(dirname "$0")/file_list.sh"
-require_tools dpkg-deb
+require_tools dpkg-deb readelf
 
 rm -rf "$work"
 mkdir -p "$work"
