@@ -1,6 +1,9 @@
 # Front door: `make run` builds a Release binary and starts plyrupt here;
 # `make test` builds everything and runs every test through CTest.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# No "Entering/Leaving directory" lines: the flag reaches every make below
+# this one, CMake's generated makefiles included, through MAKEFLAGS.
+MAKEFLAGS += --no-print-directory
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 SANITIZE_DIR := build/sanitize
@@ -11,7 +14,7 @@ FUZZ_SECONDS ?= 60
 
 release:
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target plyrupt plyrupt-plot
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target plyrupt_installable
 
 run: release
 	./$(RELEASE_DIR)/plyrupt
@@ -43,8 +46,9 @@ fuzz:
 	    $(abspath $(FUZZ_DIR))/corpus-$$target $(abspath fuzz/corpus/$$target) || exit 1; \
 	done
 
-# The Debian package of the Release build (cpack -G DEB), left in
-# build/release as plyrupt_<version>_<arch>.deb.
+# The Debian packages of the Release build (cpack -G DEB), left in
+# build/release as plyrupt_<version>_<arch>.deb (the programs) and
+# libplyrupt-dev_<version>_<arch>.deb (the criteria library).
 package:
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF \
 	  -DPLYRUPT_BUILD_BENCH=OFF

@@ -1,23 +1,75 @@
-# What `cmake --install` puts under the prefix: the two programs in bin/,
-# their man pages, the README, and the criteria library with its headers
-# and the CMake package that finds it.
+# What `cmake --install` puts under the prefix, in two components that
+# cmake/package.cmake turns into two Debian packages:
+#   Runtime      the programs, their man pages, the README and docs/;
+#   Development  the criteria library with its headers and the CMake package
+#                that finds it.
+# Each package's documentation folder holds the copyright file and the
+# changelog. Every install() below names its component.
 include(CMakePackageConfigHelpers)
 
-install(TARGETS plyrupt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/man/plyrupt.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-if(TARGET plyrupt-plot)
-  install(TARGETS plyrupt-plot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/man/plyrupt-plot.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set(PLYRUPT_RUNTIME_PACKAGE plyrupt)
+set(PLYRUPT_DEVELOPMENT_PACKAGE libplyrupt-dev)
+
+# The programs, each with its man page man/<program>.1. A program whose
+# target this build does not define is left out.
+set(PLYRUPT_PROGRAMS plyrupt plyrupt-plot)
+set(PLYRUPT_INSTALLED_PROGRAMS)
+
+# Man pages and the changelog are installed as `gzip -9n` makes them: no
+# file name or time stamp inside, so the same text gives the same bytes.
+find_program(PLYRUPT_GZIP gzip REQUIRED)
+set(PLYRUPT_GZIPPED_DIR ${PROJECT_BINARY_DIR}/gzipped)
+set(PLYRUPT_GZIPPED_FILES)
+function(plyrupt_gzip source name)
+  set(plain ${PLYRUPT_GZIPPED_DIR}/${name})
+  add_custom_command(OUTPUT ${plain}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${plain}
+    COMMAND ${PLYRUPT_GZIP} -9nf ${plain}
+    DEPENDS ${source}
+    VERBATIM)
+  set(PLYRUPT_GZIPPED_FILES ${PLYRUPT_GZIPPED_FILES} ${plain}.gz PARENT_SCOPE)
+endfunction()
+
+foreach(program IN LISTS PLYRUPT_PROGRAMS)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+    list(APPEND PLYRUPT_INSTALLED_PROGRAMS ${program})
+    plyrupt_gzip(${PROJECT_SOURCE_DIR}/man/${program}.1 ${program}.1)
+    install(FILES ${PLYRUPT_GZIPPED_DIR}/${program}.1.gz
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
+  endif()
+endforeach()
+
+set(PLYRUPT_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
+plyrupt_gzip(${PLYRUPT_DEBIAN_DIR}/changelog changelog)
+
+# Everything `cmake --install` takes from the build tree (`make release`
+# builds this target).
+add_custom_target(plyrupt_installable ALL DEPENDS ${PLYRUPT_GZIPPED_FILES})
+add_dependencies(plyrupt_installable plyrupt_criteria ${PLYRUPT_INSTALLED_PROGRAMS})
+
+# The README links docs/ beside itself, so docs/ goes in below it.
+set(PLYRUPT_RUNTIME_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PLYRUPT_RUNTIME_PACKAGE})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${PLYRUPT_RUNTIME_DOCDIR}
+        COMPONENT Runtime)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${PLYRUPT_RUNTIME_DOCDIR}/docs
+        COMPONENT Runtime)
+
+foreach(component IN ITEMS Runtime Development)
+  string(TOUPPER ${component} upper)
+  install(FILES ${PLYRUPT_DEBIAN_DIR}/copyright ${PLYRUPT_GZIPPED_DIR}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PLYRUPT_${upper}_PACKAGE}
+          COMPONENT ${component})
+endforeach()
 
 # The public header, included as <plyrupt/criteria.h>.
 set(PLYRUPT_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/plyrupt)
 install(TARGETS plyrupt_criteria EXPORT plyruptTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 install(FILES ${PROJECT_SOURCE_DIR}/include/plyrupt/criteria.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/plyrupt)
-install(EXPORT plyruptTargets NAMESPACE plyrupt:: DESTINATION ${PLYRUPT_CMAKE_DIR})
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/plyrupt COMPONENT Development)
+install(EXPORT plyruptTargets NAMESPACE plyrupt:: DESTINATION ${PLYRUPT_CMAKE_DIR}
+        COMPONENT Development)
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/plyruptConfig.cmake.in
   ${PROJECT_BINARY_DIR}/plyruptConfig.cmake
@@ -26,4 +78,4 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/plyruptConfigVersion.cmak
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/plyruptConfig.cmake
               ${PROJECT_BINARY_DIR}/plyruptConfigVersion.cmake
-        DESTINATION ${PLYRUPT_CMAKE_DIR})
+        DESTINATION ${PLYRUPT_CMAKE_DIR} COMPONENT Development)

@@ -1,29 +1,49 @@
-# The Debian package of everything `cmake --install` puts in place, under
-# /usr: `cpack -G DEB` in the build folder (`make package`).
+# The two Debian packages of what `cmake --install` puts in place, under
+# /usr, one for each install component (cmake/install.cmake): `cpack -G DEB`
+# in the build folder (`make package`) leaves
+#   plyrupt_<version>_<arch>.deb          the programs and their documentation;
+#   libplyrupt-dev_<version>_<arch>.deb   the criteria library for C++ projects.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME plyrupt)
 set(CPACK_PACKAGE_VENDOR "PLYRUPT developers")
-set(CPACK_PACKAGE_CONTACT "PLYRUPT developers <plyrupt@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "failure strength of a unidirectional composite ply")
-set(CPACK_PACKAGE_DESCRIPTION
-    "plyrupt predicts the failure strength of one unidirectional ply of a
-fibre-reinforced composite by the maximum stress, Tsai-Hill or Tsai-Wu
-criterion, at one fibre angle or as a failure-envelope table; plyrupt-plot
-draws the envelopes as an SVG figure. The criteria are also installed as a
-static library with a CMake package (find_package(plyrupt), plyrupt::criteria).")
+set(CPACK_PACKAGE_CONTACT "PLYRUPT developers <plyrupt@plyrupt.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL Runtime Development)
 # The programs without their debugging symbols.
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The run-time dependencies come from the programs themselves where
-# dpkg-shlibdeps is at hand.
+
+# Each description: its first line is the synopsis, the rest the extended
+# description.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${PLYRUPT_RUNTIME_PACKAGE})
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_RUNTIME_DESCRIPTION
+    "failure strength of a unidirectional composite ply
+plyrupt predicts the failure strength of one unidirectional ply of a
+fibre-reinforced composite by the maximum stress, Tsai-Hill or Tsai-Wu
+criterion, at one fibre angle or as a failure-envelope table. Its dialogue
+and reports are in Spanish. plyrupt-plot draws the envelopes as an SVG
+figure.")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${PLYRUPT_DEVELOPMENT_PACKAGE})
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SOURCE ${PLYRUPT_RUNTIME_PACKAGE})
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+    "composite ply failure criteria for C++ (static library)
+The maximum stress, Tsai-Hill and Tsai-Wu failure criteria of a
+unidirectional fibre-reinforced ply, as the plyrupt programs evaluate them,
+for other C++ projects: the headers, a static library and a CMake package
+(find_package(plyrupt), target plyrupt::criteria).")
+
+# plyrupt's run-time dependencies come from its programs where
+# dpkg-shlibdeps is at hand. The library is linked into the programs that
+# use it, so libplyrupt-dev needs nothing at run time.
 find_program(PLYRUPT_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(PLYRUPT_DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
+  set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
 endif()
 include(CPack)

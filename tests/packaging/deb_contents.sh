@@ -1,31 +1,60 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the build tree with CPack into a folder of its
-# own and checks it without installing it: its control fields, and a file
-# list that is exactly the staged install's, under /usr.
-#   deb_contents.sh <build dir> <work dir> <expected file list> <version>
+# Builds the Debian packages of the build tree with CPack into a folder of
+# their own and checks them without installing them: each package's control
+# fields, a file list that is exactly its share of the expected files under
+# /usr, stripped programs, and man pages and changelogs compressed as
+# gzip -9n. lintian.sh then examines the same packages.
+#   deb_contents.sh <build dir> <work dir> <expected file list> <version> <cpack>
 set -euo pipefail
-build=$1 work=$2 expected=$3 version=$4
+build=$1 work=$2 expected=$3 version=$4 cpack=$5
 . "$(dirname "$0")/file_list.sh"
-
-for tool in cpack:cmake dpkg-deb:dpkg dpkg:dpkg; do
-  tool_present "${tool%%:*}" "${tool#*:}" || exit "$skipped_status"
-done
+require_tools "$cpack" dpkg dpkg-deb readelf
 
 rm -rf "$work"
 mkdir -p "$work"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" > "$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; fail "cpack did not build the package"; }
-packages=("$work"/plyrupt_*.deb)
-[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "expected one plyrupt_*.deb in $work"
-deb=${packages[0]}
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" > "$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack did not build the packages"; }
 
-[ "$(dpkg-deb -f "$deb" Package)" = plyrupt ] || fail "package name"
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
-[ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
-dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "the package does not depend on libc6"
+architecture=$(dpkg --print-architecture)
+field() { dpkg-deb -f "$deb" "$@"; }
+for package in plyrupt libplyrupt-dev; do
+  deb=$work/${package}_${version}_$architecture.deb
+  [ -f "$deb" ] || fail "cpack did not make $(basename "$deb"): $(ls "$work")"
+  [ "$(field Package)" = "$package" ] || fail "$package: package name $(field Package)"
+  [ "$(field Version)" = "$version" ] || fail "$package: version $(field Version), not $version"
+  [ "$(field Architecture)" = "$architecture" ] || fail "$package: architecture"
+  [ "$(field Maintainer)" = "PLYRUPT developers <plyrupt@plyrupt.invalid>" ] ||
+    fail "$package: maintainer $(field Maintainer)"
+  [ -n "$(field Description)" ] || fail "$package: no description"
 
-# Regular files only (the first column starts with '-'), "./usr/" dropped.
-diff -u "$expected" <(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { print $NF }' |
-                       sed -n 's|^\./usr/||p' | normalised_file_list) ||
-  fail "the package holds other files than expected"
-echo "$(basename "$deb"): $(wc -l < "$expected") files as expected"
+  # Regular files only (the first column starts with '-'), "./usr/" dropped.
+  diff -u <(expected_files "$expected" "$package") \
+          <(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { print $NF }' |
+            sed -n 's|^\./usr/||p' | normalised_file_list) ||
+    fail "$package holds other files than expected"
+
+  dpkg-deb -x "$deb" "$work/$package"
+  check_gzip_9n "$work/$package/usr/share/doc/$package/changelog.gz"
+  echo "$(basename "$deb"): $(expected_files "$expected" "$package" | wc -l) files as expected"
+done
+
+# The programs and their documentation for users: stripped programs (no
+# symbol table left) and compressed man pages.
+deb=$work/plyrupt_${version}_$architecture.deb
+[ "$(field Section)" = science ] || fail "plyrupt is not in section science"
+field Depends | grep -q libc6 || fail "plyrupt does not depend on libc6"
+for program in "$work"/plyrupt/usr/bin/*; do
+  if readelf -S "$program" | grep -qE '\.(symtab|debug_info)'; then
+    fail "$(basename "$program") is not stripped"
+  fi
+done
+for page in "$work"/plyrupt/usr/share/man/man1/*; do
+  check_gzip_9n "$page"
+done
+
+# The headers, library and CMake package for developers: the library is
+# linked into what they build, so the package needs nothing else.
+deb=$work/libplyrupt-dev_${version}_$architecture.deb
+[ "$(field Section)" = libdevel ] || fail "libplyrupt-dev is not in section libdevel"
+[ -z "$(field Depends Pre-Depends Recommends)" ] ||
+  fail "libplyrupt-dev depends on $(field Depends Pre-Depends Recommends)"
