@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "textio/fatal.h"
+#include "textio/write_all.h"
 
 namespace plyrupt {
 namespace {
@@ -32,20 +33,6 @@ int create_temporary(const std::string& path, std::string& temporary) {
   throw Fatal(path + ": cannot create a temporary file: " + system_reason());
 }
 
-// Returns 0, or the system's error number.
-int write_all(int fd, std::string_view content) {
-  while (!content.empty()) {
-    ssize_t written = ::write(fd, content.data(), content.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (written == 0) return EIO;  // a write that takes nothing makes no progress
-    content.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
-
 }  // namespace
 
 void write_figure_file(const std::string& path, std::string_view content) {
@@ -56,14 +43,14 @@ void write_figure_file(const std::string& path, std::string_view content) {
       !S_ISDIR(existing.st_mode)) {
     int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) throw Fatal(path + ": " + system_reason());
-    int error = write_all(fd, content);
+    int error = write_all(fd, content).error;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) throw Fatal(path + ": " + std::strerror(error));
     return;
   }
   std::string temporary;
   int fd = create_temporary(path, temporary);
-  int error = write_all(fd, content);
+  int error = write_all(fd, content).error;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {

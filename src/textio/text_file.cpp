@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "textio/fatal.h"
+#include "textio/write_all.h"
 
 namespace plyrupt {
 namespace {
@@ -17,24 +18,10 @@ namespace {
   throw Fatal(name + ": " + (error != 0 ? std::strerror(error) : "input/output failed"));
 }
 
-// Writes all of `bytes` at the file's current offset, retrying after an
-// interruption or a short write. Returns the count written before a failure
-// (all of them on success) and leaves the failure in `error` (0 on success).
-std::size_t write_all(int fd, std::string_view bytes, int& error) {
-  std::size_t done = 0;
-  error = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      error = n < 0 ? errno : EIO;  // a write that takes no byte makes no progress
-      break;
-    }
-  }
-  return done;
+// Cuts the file back to `length` bytes after a failed write. Should the cut
+// fail too, the failure to report is still the write's.
+void cut_back(int fd, off_t length) {
+  if (::ftruncate(fd, length) != 0) return;
 }
 
 // Moves to the start of the file; a file without offsets (a pipe, a
@@ -106,13 +93,12 @@ void replace_content(TextFile& file, std::string_view bytes) {
   if (file.write_refusal() != 0) fail(file.name(), file.write_refusal());
   const bool regular = is_regular_file(file);
   rewind(file);
-  int error = 0;
-  const std::size_t written = write_all(file.fd(), bytes, error);
-  if (error != 0) {
+  const WriteResult result = write_all(file.fd(), bytes);
+  if (result.error != 0) {
     // Part of the new record followed by old bytes would be a corrupt file:
     // leave it empty instead.
-    if (written > 0 && regular) (void)::ftruncate(file.fd(), 0);
-    fail(file.name(), error);
+    if (result.written > 0 && regular) cut_back(file.fd(), 0);
+    fail(file.name(), result.error);
   }
   if (regular && ::ftruncate(file.fd(), static_cast<off_t>(bytes.size())) != 0) {
     fail(file.name(), errno);
@@ -125,13 +111,12 @@ FileOutput::FileOutput(TextFile& file)
 void FileOutput::put_line(std::string_view line) {
   record_.assign(line);
   record_ += "\r\n";
-  int error = 0;
-  const std::size_t written = write_all(file_.fd(), record_, error);
-  if (error != 0) {
+  const WriteResult result = write_all(file_.fd(), record_);
+  if (result.error != 0) {
     // The part of the line that went out is cut away; a pipe or a device
     // cannot be cut and keeps what it took.
-    if (written > 0 && line_start_ >= 0) (void)::ftruncate(file_.fd(), line_start_);
-    fail(file_.name(), error);
+    if (result.written > 0 && line_start_ >= 0) cut_back(file_.fd(), line_start_);
+    fail(file_.name(), result.error);
   }
   if (line_start_ >= 0) line_start_ += static_cast<off_t>(record_.size());
 }
