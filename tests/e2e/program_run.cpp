@@ -244,7 +244,8 @@ const std::string& InteractiveRun::output_after(std::size_t size, std::chrono::m
 
 void InteractiveRun::type(const std::string& line) {
   const std::string bytes = line + "\n";
-  if (in_ >= 0) (void)::write(in_, bytes.data(), bytes.size());
+  // A program that has already ended takes nothing; what it printed tells.
+  if (in_ >= 0 && ::write(in_, bytes.data(), bytes.size()) < 0) return;
 }
 
 RunResult InteractiveRun::finish(std::chrono::milliseconds wait) {

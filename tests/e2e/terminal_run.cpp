@@ -132,7 +132,8 @@ const std::string& TerminalRun::output_after(std::size_t size, std::chrono::mill
 }
 
 void TerminalRun::type(std::string_view keys) {
-  if (terminal_ >= 0) (void)::write(terminal_, keys.data(), keys.size());
+  // A program that has already ended takes nothing; what it printed tells.
+  if (terminal_ >= 0 && ::write(terminal_, keys.data(), keys.size()) < 0) return;
 }
 
 void TerminalRun::press_end_of_file() { type(std::string_view(&end_of_file_key_, 1)); }
