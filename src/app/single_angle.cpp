@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "formats/criterion_names.h"
+#include "formats/strength_lines.h"
 #include "textio/record_writer.h"
 #include "textio/text_file.h"
 
@@ -19,21 +20,9 @@ constexpr LayoutItem kTitle[] = {
     kSlash,
     text("   DEL LAMINADO QUE APARECE MAS ABAJO. EL CRITERIO DE FALLO UTILIZADO ES:")};
 
-constexpr LayoutItem kStrengths[] = {text(" * LAS RESISTENCIAS DEL MATERIAL UTILIZADAS FUERON:"),
-                                     kSlash,
-                                     kSlash,
-                                     text("     SIG11(+) = "),
-                                     exponent(12, 6),
-                                     text("  SIG11(-) = "),
-                                     exponent(12, 6),
-                                     kSlash,
-                                     text("     SIG22(+) = "),
-                                     exponent(12, 6),
-                                     text("  SIG22(-) = "),
-                                     exponent(12, 6),
-                                     kSlash,
-                                     text("        TAU12 = "),
-                                     exponent(12, 6)};
+// Heads the strengths (write_strength_lines).
+constexpr LayoutItem kStrengthsHeading[] = {
+    text(" * LAS RESISTENCIAS DEL MATERIAL UTILIZADAS FUERON:"), kSlash};
 
 constexpr LayoutItem kResults[] = {kSlash,
                                    kSlash,
@@ -98,8 +87,8 @@ void run_single_angle_analysis(LineSink& console, const RunRequest& request) {
   FileOutput report(file);
   write_record(report, kTitle, {angle.degrees});
   write_record(report, criterion_names(request.criterion).report_line);
-  write_record(report, kStrengths,
-               {s.sig11_plus, s.sig11_minus, s.sig22_plus, s.sig22_minus, s.tau12});
+  write_record(report, kStrengthsHeading);
+  write_strength_lines(report, s);
   write_results(console, angle.degrees, results);
   write_results(report, angle.degrees, results);
   file.close();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "formats/strength_lines.h"
 #include "input/dialogue_blocks.h"
 #include "input/strength_file.h"
 #include "textio/free_form_read.h"
@@ -84,9 +85,8 @@ void obtain_strengths(Console& console, StrengthSet& strengths) {
   }
   if (!have_values) type_strengths(console, strengths);
   for (;;) {
-    write_record(console.out, blocks::kStrengthsDisplay,
-                 {strengths.sig11_plus, strengths.sig11_minus, strengths.sig22_plus,
-                  strengths.sig22_minus, strengths.tau12});
+    write_record(console.out, blocks::kStrengthsDisplay);
+    write_strength_lines(console.out, strengths);
     if (ask_yes_no(console, blocks::kConfirmation)) break;
     type_strengths(console, strengths);
   }

@@ -75,24 +75,10 @@ constexpr LayoutItem kEntryError[] = {kSlash,
                                       text("  MAYORES QUE CERO"),
                                       kSlash};
 
-// Five values: SIG11(+), SIG11(-), SIG22(+), SIG22(-), TAU12. No empty line
-// at its end: the confirmation question follows.
-constexpr LayoutItem kStrengthsDisplay[] = {kSlash,
-                                            text("  LAS RESISTENCIAS DE ROTURA SON:"),
-                                            kSlash,
-                                            kSlash,
-                                            text("     SIG11(+) = "),
-                                            exponent(12, 6),
-                                            text("  SIG11(-) = "),
-                                            exponent(12, 6),
-                                            kSlash,
-                                            text("     SIG22(+) = "),
-                                            exponent(12, 6),
-                                            text("  SIG22(-) = "),
-                                            exponent(12, 6),
-                                            kSlash,
-                                            text("        TAU12 = "),
-                                            exponent(12, 6)};
+// Heads the five strengths (write_strength_lines). No empty line after
+// them: the confirmation question follows.
+constexpr LayoutItem kStrengthsDisplay[] = {kSlash, text("  LAS RESISTENCIAS DE ROTURA SON:"),
+                                            kSlash};
 
 constexpr LayoutItem kConfirmation[] = {kSlash, text("   ES CORRECTO (S/N)?"), kSlash};
 
