@@ -112,12 +112,12 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
   // Every file is read before anything is written.
   std::vector<Envelope> envelopes;
   for (const std::string& input : request->inputs) {
-    EnvelopeRead read = read_envelope(input);
-    if (!read.envelope) {
+    EnvelopesRead read = read_envelopes(input);
+    if (!read.error.empty()) {
       err << kProgram << ": " << read.error << "\n";
       return kExitUsage;
     }
-    envelopes.push_back(std::move(*read.envelope));
+    for (Envelope& envelope : read.envelopes) envelopes.push_back(std::move(envelope));
   }
 
   // Only an earlier figure may be replaced: never an envelope file or any
