@@ -2,7 +2,9 @@
 // program's own free-form read, as the dialogue reads a typed answer: blanks
 // or commas between values, the same refusal rules and the same rounding
 // straight to single precision. An option's text must hold exactly the
-// values it takes, each of them a finite number.
+// values it takes, each of them a finite number. A word the dialogue would
+// take as a truth value (T, F, .TRUE., "thirty") is refused: it is no
+// number.
 #pragma once
 
 #include <cstddef>
