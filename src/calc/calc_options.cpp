@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "calc/command_number.h"
@@ -190,6 +191,8 @@ std::string parse_command_line(const std::vector<std::string>& arguments, Option
   app.add_option("--k1", o.k1)->type_name("K1");
   app.add_option("--k2", o.k2)->type_name("K2");
   app.add_option("--stress", o.stress)->type_name("SX,SY,TXY");
+  // What CLI11 does not know comes back to be named in our own words.
+  app.allow_extras();
   // CLI11 takes the arguments last first.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
@@ -198,6 +201,21 @@ std::string parse_command_line(const std::vector<std::string>& arguments, Option
     std::string what = error.what();
     std::replace(what.begin(), what.end(), '\n', ' ');
     return what;
+  }
+  // CLI11 hands an option that lacks its value the next option instead
+  // ("--angle --k 3" gives --angle the value "--k").
+  for (const CLI::Option* option : app.get_options()) {
+    for (const std::string& value : option->results()) {
+      const std::size_t letter = value.find_first_not_of('-');
+      if (letter >= 1 && letter <= 2 && letter < value.size() &&
+          std::isalpha(static_cast<unsigned char>(value[letter]))) {
+        return option->get_name() + ": no value before " + value;
+      }
+    }
+  }
+  for (const std::string& extra : app.remaining()) {
+    if (extra.starts_with("-") && extra != "-") return extra + ": unknown option";
+    return "'" + extra + "': not an option; every value follows its option";
   }
   return {};
 }

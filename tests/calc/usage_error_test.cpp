@@ -17,16 +17,20 @@ namespace {
 struct UsageCase {
   const char* what;
   std::vector<std::string> arguments;  // the reference strengths come first
-  std::string message;                 // after "plyrupt-calc: "; a part of it when `part`
+  std::string message;                 // after "plyrupt-calc: "; its start when `part`
   bool part = false;
 };
 
 const std::vector<UsageCase> kCases = {
+    {"unknown option", {"--angle", "30", "--bogus"}, "--bogus: unknown option"},
+    {"unknown short option", {"-x", "--angle", "30"}, "-x: unknown option"},
+    {"a word that is no option",
+     {"--angle", "30", "extra"},
+     "'extra': not an option; every value follows its option"},
+    {"an option where a value belongs", {"--angle", "--k", "3"}, "--angle: no value before --k"},
     // CLI11's own complaints; only the option they name is ours to check.
-    {"unknown option", {"--angle", "30", "--bogus"}, "--bogus", true},
-    {"a word that is no option", {"--angle", "30", "extra"}, "extra", true},
-    {"an option without its value", {"--angle"}, "--angle", true},
-    {"an option twice", {"--angle", "30", "--angle", "40"}, "--angle", true},
+    {"an option without its value", {"--angle"}, "--angle: ", true},
+    {"an option twice", {"--angle", "30", "--angle", "40"}, "--angle: ", true},
 
     {"unknown criterion",
      {"--angle", "30", "--criterion", "hill"},
@@ -105,7 +109,7 @@ void expect_usage_error(const UsageCase& c, const std::vector<std::string>& argu
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   ASSERT_TRUE(run.err.starts_with("plyrupt-calc: ")) << run.err;
   if (c.part) {
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.starts_with("plyrupt-calc: " + c.message)) << run.err;
   } else {
     EXPECT_EQ(run.err, "plyrupt-calc: " + c.message + "\n");
   }
