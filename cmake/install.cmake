@@ -1,4 +1,4 @@
-# What `cmake --install` puts under the prefix: the two programs in bin/,
+# What `cmake --install` puts under the prefix: the programs in bin/,
 # their man pages, the README, and the criteria library with its headers
 # and the CMake package that finds it.
 include(CMakePackageConfigHelpers)
@@ -8,6 +8,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/man/plyrupt.1 DESTINATION ${CMAKE_INSTALL_MA
 if(TARGET plyrupt-plot)
   install(TARGETS plyrupt-plot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/man/plyrupt-plot.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+if(TARGET plyrupt-calc)
+  install(TARGETS plyrupt-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/man/plyrupt-calc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
