@@ -21,8 +21,8 @@ ResultTable single_angle_table(const CalcRequest& request, const AngleMode& mode
   ResultTable table;
   table.heading = {strengths_line(strengths), "Load:      SIGxx, SIGyy and TAUxy, each alone, at " +
                                                   csv_number(mode.degrees) + " degrees"};
-  table.columns = {{"criterion", true}, {"angle", false},     {"sigxx_pos", true},
-                   {"sigxx_neg", true}, {"sigyy_pos", true},  {"sigyy_neg", true},
+  table.columns = {{"criterion", true}, {"angle", false},    {"sigxx_pos", true},
+                   {"sigxx_neg", true}, {"sigyy_pos", true}, {"sigyy_neg", true},
                    {"tauxy_pos", true}, {"tauxy_neg", true}};
   const float theta = radians_from_degrees(mode.degrees);
   const Load loads[] = {Load::uniaxial_x(), Load::uniaxial_y(), Load::shear()};
@@ -51,8 +51,8 @@ std::string envelope_load_text(const EnvelopeMode& mode) {
     case EnvelopeType::kBiaxial:
       return word + ", SIGyy = " + csv_number(mode.k1) + " SIGxx";
     case EnvelopeType::kPlane:
-      return word + ", SIGyy = " + csv_number(mode.k1) + " SIGxx, TAUxy = " +
-             csv_number(mode.k2) + " SIGxx";
+      return word + ", SIGyy = " + csv_number(mode.k1) + " SIGxx, TAUxy = " + csv_number(mode.k2) +
+             " SIGxx";
   }
   return word;
 }
@@ -74,9 +74,8 @@ ResultTable envelope_table(const CalcRequest& request, const EnvelopeMode& mode,
     const std::vector<EnvelopeRow> rows = envelope(criterion, load, strengths);
     for (std::size_t n = 0; n < rows.size(); ++n) {
       const float nominal = kFirstEnvelopeDegrees - kEnvelopeStepDegrees * static_cast<float>(n);
-      table.rows.push_back({Cell{criterion_word(criterion)}, Cell{load_word(mode.type)},
-                            k1, k2, nominal, rows[n].failure.positive,
-                            -rows[n].failure.negative});
+      table.rows.push_back({Cell{criterion_word(criterion)}, Cell{load_word(mode.type)}, k1, k2,
+                            nominal, rows[n].failure.positive, -rows[n].failure.negative});
     }
   }
   return table;
@@ -90,8 +89,7 @@ ResultTable stress_table(const CalcRequest& request, const StressMode& mode,
                        ", SIGyy = " + csv_number(mode.stress.sig_yy) +
                        ", TAUxy = " + csv_number(mode.stress.tau_xy) + ", at " +
                        csv_number(mode.degrees) + " degrees"};
-  table.columns = {
-      {"criterion", true}, {"angle", false}, {"ratio_pos", true}, {"ratio_neg", true}};
+  table.columns = {{"criterion", true}, {"angle", false}, {"ratio_pos", true}, {"ratio_neg", true}};
   const float theta = radians_from_degrees(mode.degrees);
   for (const Criterion criterion : request.criteria) {
     const FailurePair ratio = strength_ratio(criterion, theta, mode.stress, strengths);

@@ -1,13 +1,12 @@
 #include "calc/calc_options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <string_view>
 
 #include "calc/command_number.h"
+#include "calc/strength_check.h"
 #include "formats/envelope_csv.h"
 
 namespace plyrupt {
@@ -24,9 +23,6 @@ struct FormatWord {
 };
 constexpr FormatWord kFormatWords[] = {
     {OutputFormat::kText, "text"}, {OutputFormat::kCsv, "csv"}, {OutputFormat::kJson, "json"}};
-
-constexpr std::array<std::string_view, kStrengthCount> kStrengthNames = {
-    "SIG11(+)", "SIG11(-)", "SIG22(+)", "SIG22(-)", "TAU12"};
 
 // The options as CLI11 hands them over: texts, read and checked afterwards
 // so that every complaint has the same form.
@@ -79,13 +75,10 @@ Checked<StrengthSet> strengths_from(const std::string& text) {
   CommandNumbers numbers = read_command_numbers(text, kStrengthCount);
   if (!numbers.error.empty()) return refused<StrengthSet>("--strengths: " + numbers.error);
   const std::vector<float>& v = numbers.values;
-  for (std::size_t i = 0; i < kStrengthCount; ++i) {
-    if (!(v[i] > 0.0F)) {
-      return refused<StrengthSet>("--strengths: " + std::string(kStrengthNames[i]) +
-                                  " must be a positive number, not " + csv_number(v[i]));
-    }
-  }
-  return {StrengthSet{v[0], v[1], v[2], v[3], v[4]}, {}};
+  const StrengthSet strengths{v[0], v[1], v[2], v[3], v[4]};
+  const std::string refusal = strength_refusal(strengths);
+  if (!refusal.empty()) return refused<StrengthSet>("--strengths: " + refusal);
+  return {strengths, {}};
 }
 
 Checked<std::vector<Criterion>> criteria_from(const std::string& word) {
@@ -240,7 +233,8 @@ CalcOptions read_calc_options(const std::vector<std::string>& arguments) {
   Checked<StrengthSet> strengths;
   if (o.strengths) strengths = strengths_from(*o.strengths);
   // The first complaint in the order of the synopsis.
-  for (const std::string* error : std::initializer_list<const std::string*>{&strengths.error, &criteria.error, &format.error, &mode.error}) {
+  for (const std::string* error : std::initializer_list<const std::string*>{
+           &strengths.error, &criteria.error, &format.error, &mode.error}) {
     if (!error->empty()) {
       options.usage_error = *error;
       return options;

@@ -13,8 +13,8 @@
 namespace plyrupt {
 
 struct CalcOptions {
-  bool help = false;     // --help: nothing else is looked at
-  bool version = false;  // --version: nothing else is looked at
+  bool help = false;                   // --help: nothing else is looked at
+  bool version = false;                // --version: nothing else is looked at
   std::optional<CalcRequest> request;  // otherwise the request, or
   std::string usage_error;             // what is wrong, without the program's name
 };

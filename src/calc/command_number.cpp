@@ -80,7 +80,8 @@ CommandNumbers read_command_numbers(std::string_view text, std::size_t count) {
   for (const float value : v) filled += std::isnan(value) ? 0 : 1;
   const bool extra = !std::isnan(v[count]);
   if (extra || filled < count) {
-    return {{}, "needs " + values_text(count) + ", not " + (extra ? "more" : std::to_string(filled))};
+    return {{},
+            "needs " + values_text(count) + ", not " + (extra ? "more" : std::to_string(filled))};
   }
 
   CommandNumbers numbers;

@@ -2,11 +2,10 @@
 
 #include <array>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <fstream>
 
-#include "formats/envelope_csv.h"
+#include "calc/strength_check.h"
 #include "input/strength_file.h"
 
 namespace plyrupt {
@@ -42,19 +41,8 @@ DefaultStrengths read_default_strengths() {
   if (!parse_strengths(content, s)) {
     return refused("does not hold five strengths (give them with --strengths)");
   }
-  const struct {
-    const char* name;
-    float value;
-  } values[] = {{"SIG11(+)", s.sig11_plus},
-                {"SIG11(-)", s.sig11_minus},
-                {"SIG22(+)", s.sig22_plus},
-                {"SIG22(-)", s.sig22_minus},
-                {"TAU12", s.tau12}};
-  for (const auto& [name, value] : values) {
-    if (!(value > 0.0F) || !std::isfinite(value)) {
-      return refused(std::string(name) + " must be a positive number, not " + csv_number(value));
-    }
-  }
+  const std::string refusal = strength_refusal(s);
+  if (!refusal.empty()) return refused(refusal);
   return {s, {}};
 }
 

@@ -217,7 +217,8 @@ EnvelopesRead read_envelopes(const std::string& path) {
   // about 50 kB. Reading stops at 1 MiB: any longer envelope file already
   // fails within that prefix (too many lines or an overlong one), a longer
   // CSV is refused, and a device or endless file must not fill the memory.
-  constexpr std::streamsize kReadLimit = 1 << 20;
+  constexpr std::streamsize kMebibyte = 1 << 20;
+  constexpr std::streamsize kReadLimit = kMebibyte;
   std::string text(static_cast<std::size_t>(kReadLimit), '\0');
   in.read(text.data(), kReadLimit);
   if (in.bad()) {
@@ -229,8 +230,9 @@ EnvelopesRead read_envelopes(const std::string& path) {
     // Every prefix of a CSV that ends at a line end reads as a CSV: what was
     // cut off must not go unnoticed.
     if (in.peek() != std::char_traits<char>::eof()) {
-      return {{}, path + ": larger than " + std::to_string(kReadLimit >> 20) +
-                      " MiB; an envelope CSV is far smaller"};
+      return {{},
+              path + ": larger than " + std::to_string(kReadLimit / kMebibyte) +
+                  " MiB; an envelope CSV is far smaller"};
     }
     return parse_envelope_csv(text, path);
   }

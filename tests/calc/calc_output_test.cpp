@@ -17,7 +17,8 @@ namespace plyrupt::test {
 namespace {
 
 const std::vector<std::string> kAtZeroMaxStress =
-    kReferenceStrengthsOption + std::vector<std::string>{"--angle", "0", "--criterion", "max-stress"};
+    kReferenceStrengthsOption +
+    std::vector<std::string>{"--angle", "0", "--criterion", "max-stress"};
 
 TEST(CalcSingleAngle, MaximumStressAtZeroGivesTheStrengthsInEachForm) {
   const struct {
@@ -41,7 +42,8 @@ TEST(CalcSingleAngle, MaximumStressAtZeroGivesTheStrengthsInEachForm) {
   };
   for (const auto& form : kForms) {
     SCOPED_TRACE(form.format);
-    const CalcRun run = run_calc(kAtZeroMaxStress + std::vector<std::string>{"--format", form.format});
+    const CalcRun run =
+        run_calc(kAtZeroMaxStress + std::vector<std::string>{"--format", form.format});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, form.out);
@@ -49,7 +51,8 @@ TEST(CalcSingleAngle, MaximumStressAtZeroGivesTheStrengthsInEachForm) {
 }
 
 TEST(CalcSingleAngle, TextIsTheDefaultAndAllCriteriaInMenuOrder) {
-  const CalcRun run = run_calc(kReferenceStrengthsOption + std::vector<std::string>{"--angle", "0"});
+  const CalcRun run =
+      run_calc(kReferenceStrengthsOption + std::vector<std::string>{"--angle", "0"});
   ASSERT_EQ(run.status, 0);
   // Tsai-Wu at 0 degrees: only the transverse strengths come out a hair off
   // (the roots of its quadratic), so the rows are checked by their criterion.
@@ -75,15 +78,15 @@ TEST(CalcStress, StrengthRatiosByHand) {
       {"100,20,5", "csv", "criterion,angle,ratio_pos,ratio_neg\nmax-stress,0,2,10\n"},
       {"0,0,0", "csv", "criterion,angle,ratio_pos,ratio_neg\nmax-stress,0,inf,inf\n"},
       {"0,0,0", "json",
-       "[\n  {\"criterion\": \"max-stress\", \"angle\": 0, \"ratio_pos\": null, \"ratio_neg\": null}\n]\n"},
+       "[\n  {\"criterion\": \"max-stress\", \"angle\": 0, \"ratio_pos\": null, \"ratio_neg\": "
+       "null}\n]\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.stress) + " " + c.format);
     const CalcRun run =
-        run_calc(kReferenceStrengthsOption + std::vector<std::string>{"--stress", c.stress, "--angle",
-                                                                      "0", "--criterion",
-                                                                      "max-stress", "--format",
-                                                                      c.format});
+        run_calc(kReferenceStrengthsOption +
+                 std::vector<std::string>{"--stress", c.stress, "--angle", "0", "--criterion",
+                                          "max-stress", "--format", c.format});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, c.out);
@@ -111,8 +114,9 @@ std::string nominal_angle(int row) {
 }
 
 TEST(CalcEnvelope, EveryCriterionsRowsInTurnAtTheNominalAngles) {
-  const CalcRun run = run_calc(kReferenceStrengthsOption +
-                               std::vector<std::string>{"--envelope", "uniaxial-x", "--format", "csv"});
+  const CalcRun run =
+      run_calc(kReferenceStrengthsOption +
+               std::vector<std::string>{"--envelope", "uniaxial-x", "--format", "csv"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = lines_of(run.out);
   ASSERT_EQ(lines.size(), 1u + 3u * 361u);
@@ -142,8 +146,9 @@ TEST(CalcEnvelope, TheRatiosStandInTheirColumnsAsTyped) {
       {{"--envelope", "plane", "--k1", "-.5", "--k2", "2.5E-1"}, "tsai-wu,plane,-0.5,0.25,90,"},
   };
   for (const auto& c : kCases) {
-    const CalcRun run = run_calc(kReferenceStrengthsOption + c.arguments +
-                                 std::vector<std::string>{"--criterion", "tsai-wu", "--format", "csv"});
+    const CalcRun run =
+        run_calc(kReferenceStrengthsOption + c.arguments +
+                 std::vector<std::string>{"--criterion", "tsai-wu", "--format", "csv"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(lines_of(run.out).at(1).substr(0, c.start.size()), c.start);
   }
@@ -187,7 +192,8 @@ TEST(CalcWriteFailure, StandardOutputThatCannotBeWritten) {
   std::ostringstream err;
   const int status = run_calc_command(kAtZeroMaxStress, out, err);
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(err.str(), std::string("plyrupt-calc: standard output: ") + std::strerror(ENOSPC) + "\n");
+  EXPECT_EQ(err.str(),
+            std::string("plyrupt-calc: standard output: ") + std::strerror(ENOSPC) + "\n");
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(CommandNumbers, RefusesWhatIsNotExactlyTheValues) {
       {"30 40", 1, "needs one value, not more"},
       {"1500,1200,40,200", 5, "needs 5 values, not 4"},
       {"1500,1200,40,200,70,80", 5, "needs 5 values, not more"},
-      {"1,,3", 3, "needs 3 values, not 2"},  // a null value leaves a gap
+      {"1,,3", 3, "needs 3 values, not 2"},   // a null value leaves a gap
       {"'30'", 1, "''30'' is not a number"},  // a quoted text
       // Words that the dialogue would read as truth values, -1 and 0.
       {"thirty", 1, "'thirty' is not a number"},

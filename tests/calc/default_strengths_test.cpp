@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 // Maximum stress at 0 degrees gives the strengths back, so the row shows
 // which strengths were taken.
-const std::vector<std::string> kAtZero = {"--angle", "0", "--criterion", "max-stress", "--format",
-                                          "csv"};
+const std::vector<std::string> kAtZero = {"--angle",    "0",        "--criterion",
+                                          "max-stress", "--format", "csv"};
 const std::string kColumns =
     "criterion,angle,sigxx_pos,sigxx_neg,sigyy_pos,sigyy_neg,tauxy_pos,tauxy_neg\n";
 
@@ -33,7 +33,8 @@ TEST(CalcDefaultStrengths, TakenFromTheFileWhateverItsFreeFormLayout) {
     std::string content;
     std::string row;
   } kCases[] = {
-      {"the record plyrupt saves", kReferenceRecord + "\r\n", "max-stress,0,1500,1200,40,200,70,70"},
+      {"the record plyrupt saves", kReferenceRecord + "\r\n",
+       "max-stress,0,1500,1200,40,200,70,70"},
       {"typed by hand", "1500, 1200\n  40 2E2\n70 and a remark\n",
        "max-stress,0,1500,1200,40,200,70,70"},
       {"a repeat count", "1500 1200 3*55.5\n", "max-stress,0,1500,1200,55.5,55.5,55.5,55.5"},
@@ -83,7 +84,8 @@ TEST(CalcDefaultStrengths, NoUsableFileIsAUsageError) {
       {"a negative value", "-1500 1200 40 200 70\n",
        "maxstrs.txt: SIG11(+) must be a positive number, not -1500"},
       // A null value leaves its strength unset, as in the dialogue: zero.
-      {"a null value", "1500,,40,200,70\n", "maxstrs.txt: SIG11(-) must be a positive number, not 0"},
+      {"a null value", "1500,,40,200,70\n",
+       "maxstrs.txt: SIG11(-) must be a positive number, not 0"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);

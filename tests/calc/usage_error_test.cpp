@@ -71,7 +71,9 @@ const std::vector<UsageCase> kCases = {
      {"--angle", "30", "--k2", "0.5"},
      "--k2: a ratio of --envelope, which is not given"},
     {"an angle that is not a number", {"--angle", "thirty"}, "--angle: 'thirty' is not a number"},
-    {"an angle beyond the float range", {"--angle", "1E40"}, "--angle: '1E40' is not a finite number"},
+    {"an angle beyond the float range",
+     {"--angle", "1E40"},
+     "--angle: '1E40' is not a finite number"},
     {"two angles", {"--angle", "30 60"}, "--angle: needs one value, not more"},
     {"a ratio that is not a number",
      {"--envelope", "biaxial", "--k", "1..5"},
@@ -79,7 +81,9 @@ const std::vector<UsageCase> kCases = {
     {"a stress component that is not a number",
      {"--stress", "100,x,0", "--angle", "30"},
      "--stress: 'x' is not a number"},
-    {"two stress components", {"--stress", "100,0", "--angle", "30"}, "--stress: needs 3 values, not 2"},
+    {"two stress components",
+     {"--stress", "100,0", "--angle", "30"},
+     "--stress: needs 3 values, not 2"},
 };
 
 const std::vector<UsageCase> kStrengthCases = {

@@ -83,11 +83,19 @@ const EnvelopeCase kEnvelopeCases[] = {
     {"Plane",
      kReferencePly,
      {"--envelope", "plane", "--k1", "-0.5", "--k2", ".3"},
-     5, "-0.5", ".3", "-0.5", "0.3"},
+     5,
+     "-0.5",
+     ".3",
+     "-0.5",
+     "0.3"},
     {"PlaneNeverFailing",
      kStrongAcrossPly,
      {"--envelope", "plane", "--k1", "0.5", "--k2", "0"},
-     5, "0.5", "0", "0.5", "0"},
+     5,
+     "0.5",
+     "0",
+     "0.5",
+     "0"},
 };
 
 class CalcEnvelopeAgainstPlyrupt : public ::testing::TestWithParam<EnvelopeCase> {};
@@ -115,7 +123,8 @@ TEST_P(CalcEnvelopeAgainstPlyrupt, EveryRowOfEveryCriterion) {
 
     int mismatches = 0;
     for (std::size_t row = 0; row < 361 && mismatches < 5; ++row) {
-      const std::vector<std::string>& r = records[1 + static_cast<std::size_t>(criterion - 1) * 361 + row];
+      const std::vector<std::string>& r =
+          records[1 + static_cast<std::size_t>(criterion - 1) * 361 + row];
       const std::string& line = lines[10 + row];
       ASSERT_EQ(r.size(), 7u);
       const bool same = r[0] == kCriterionWords[criterion - 1] && r[1] == c.load_options[1] &&
@@ -124,9 +133,9 @@ TEST_P(CalcEnvelopeAgainstPlyrupt, EveryRowOfEveryCriterion) {
                         e12_6(r[5]) == line.substr(8, 12) && e12_6(r[6]) == line.substr(25, 12);
       if (!same) {
         ++mismatches;
-        ADD_FAILURE() << "row " << row + 1 << ": CSV " << r[0] << "," << r[1] << "," << r[2]
-                      << "," << r[3] << "," << r[4] << "," << r[5] << "," << r[6]
-                      << "\n  Envelop.txt \"" << line << "\"";
+        ADD_FAILURE() << "row " << row + 1 << ": CSV " << r[0] << "," << r[1] << "," << r[2] << ","
+                      << r[3] << "," << r[4] << "," << r[5] << "," << r[6] << "\n  Envelop.txt \""
+                      << line << "\"";
       }
     }
   }
@@ -146,7 +155,8 @@ struct AnswerFields {
 AnswerFields answer_fields(const std::string& file) {
   AnswerFields fields;
   for (const std::string& line : crlf_lines(file)) {
-    if (line.starts_with(" * RESISTENCIAS AL FALLO OBTENIDAS PARA ")) fields.angle = line.substr(40, 6);
+    if (line.starts_with(" * RESISTENCIAS AL FALLO OBTENIDAS PARA "))
+      fields.angle = line.substr(40, 6);
     for (const char* stress : {"SIGxx", "SIGyy", "TAUxy"}) {
       if (line.starts_with(std::string("     ") + stress + "(+) = ")) {
         fields.results.push_back(line.substr(16, 12));
@@ -164,9 +174,9 @@ void expect_single_angle_alike(const TempFolder& folder, const std::string& calc
                                Answers answers_for) {
   const std::vector<std::vector<std::string>> records = csv_records(calc_csv);
   ASSERT_EQ(records.size(), 4u);
-  EXPECT_EQ(records[0], (std::vector<std::string>{"criterion", "angle", "sigxx_pos", "sigxx_neg",
-                                                  "sigyy_pos", "sigyy_neg", "tauxy_pos",
-                                                  "tauxy_neg"}));
+  EXPECT_EQ(records[0],
+            (std::vector<std::string>{"criterion", "angle", "sigxx_pos", "sigxx_neg", "sigyy_pos",
+                                      "sigyy_neg", "tauxy_pos", "tauxy_neg"}));
   for (int criterion = 1; criterion <= 3; ++criterion) {
     SCOPED_TRACE(kCriterionWords[criterion - 1]);
     ASSERT_EQ(run_plyrupt_answers(folder.path(), answers_for(criterion)).status, 0);

@@ -23,8 +23,8 @@
 namespace plyrupt::test {
 namespace {
 
-const std::vector<std::string> kReferenceAngle = {"--strengths", "1500,1200,40,200,70",
-                                                  "--angle", "30"};
+const std::vector<std::string> kReferenceAngle = {"--strengths", "1500,1200,40,200,70", "--angle",
+                                                  "30"};
 
 // A test that needs something the machine may lack is skipped, except in CI.
 bool ci() {
@@ -40,9 +40,10 @@ int run_in(const std::string& folder, const std::string& command) {
 
 TEST(CalcProgram, AUsageErrorIsStatus2AndOneLine) {
   TempFolder folder;
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--bogus"}, {"--angle"}, {"--angle", "30", "--angle", "40"},
-        {"--envelope", "biaxial"}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--bogus"},
+                                                    {"--angle"},
+                                                    {"--angle", "30", "--angle", "40"},
+                                                    {"--envelope", "biaxial"}}) {
     SCOPED_TRACE(arguments.front());
     const LimitedRunResult run = run_calc_program(folder.path(), arguments);
     EXPECT_EQ(run.status, 2);
@@ -117,8 +118,8 @@ TEST(CalcPlot, TheEnvelopeCsvDrawsAsPlyruptsEnvelopeFiles) {
   for (const LoadCase& load : kLoads) {
     SCOPED_TRACE(load.options[1]);
     TempFolder folder;
-    std::string calc = std::string(PLYRUPT_CALC_BINARY) +
-                       " --strengths 1500,1200,40,200,70 --format csv";
+    std::string calc =
+        std::string(PLYRUPT_CALC_BINARY) + " --strengths 1500,1200,40,200,70 --format csv";
     for (const std::string& option : load.options) calc += " " + option;
 
     // All three criteria in one CSV file, and the three envelope files.
@@ -139,8 +140,7 @@ TEST(CalcPlot, TheEnvelopeCsvDrawsAsPlyruptsEnvelopeFiles) {
       ASSERT_EQ(run_in(folder.path(), plot + " -o one-csv.svg " + word + ".csv"), 0);
       ASSERT_EQ(run_in(folder.path(), plot + " -o one-text.svg " + word + ".txt"), 0);
       EXPECT_TRUE(well_formed(folder.path(), "one-csv.svg"));
-      const std::vector<std::string> words =
-          figure_words(*read_file(folder.file("one-csv.svg")));
+      const std::vector<std::string> words = figure_words(*read_file(folder.file("one-csv.svg")));
       EXPECT_EQ(words, figure_words(*read_file(folder.file("one-text.svg")))) << word;
       EXPECT_FALSE(words.empty());
     }

@@ -14,8 +14,8 @@ namespace plyrupt::test {
 
 struct JsonValue {
   enum class Kind { kNull, kTrue, kFalse, kNumber, kString, kArray, kObject } kind = Kind::kNull;
-  std::string text;                                      // a number's text, or a string's value
-  std::vector<JsonValue> items;                          // an array's items
+  std::string text;                                        // a number's text, or a string's value
+  std::vector<JsonValue> items;                            // an array's items
   std::vector<std::pair<std::string, JsonValue>> members;  // an object's members, in order
 };
 

@@ -68,8 +68,9 @@ TEST(PlotEnvelopeCsv, EveryLoadGivesItsEnvelopeFilesTexts) {
        "ENVOLVENTE PARA LA TENSION DE CORTANTE TAUxy (SIGxx = SIGyy = 0)", "TAUxy", "POSITIVO",
        "NEGATIVO"},
       // 0.3 shows as F6.3, " 0.300"; -12.5 as "-12.500"'s six characters, asterisks.
-      {"biaxial,0.3,", EnvelopeType::kBiaxial, "ENVOLVENTE PARA LA TENSION SIGyy = 0.300SIGxx (TAUxy = 0)",
-       "SIGxx", "TRACCION", "COMPRESION"},
+      {"biaxial,0.3,", EnvelopeType::kBiaxial,
+       "ENVOLVENTE PARA LA TENSION SIGyy = 0.300SIGxx (TAUxy = 0)", "SIGxx", "TRACCION",
+       "COMPRESION"},
       {"biaxial,-12.5,", EnvelopeType::kBiaxial,
        "ENVOLVENTE PARA LA TENSION SIGyy = ******SIGxx (TAUxy = 0)", "SIGxx", "TRACCION",
        "COMPRESION"},
