@@ -12,7 +12,7 @@ set(PLYRUPT_DEVELOPMENT_PACKAGE libplyrupt-dev)
 
 # The programs, each with its man page man/<program>.1. A program whose
 # target this build does not define is left out.
-set(PLYRUPT_PROGRAMS plyrupt plyrupt-plot)
+set(PLYRUPT_PROGRAMS plyrupt plyrupt-plot plyrupt-calc)
 set(PLYRUPT_INSTALLED_PROGRAMS)
 
 # Man pages and the changelog are installed as `gzip -9n` makes them: no

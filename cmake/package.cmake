@@ -24,8 +24,9 @@ set(CPACK_DEBIAN_RUNTIME_DESCRIPTION
 plyrupt predicts the failure strength of one unidirectional ply of a
 fibre-reinforced composite by the maximum stress, Tsai-Hill or Tsai-Wu
 criterion, at one fibre angle or as a failure-envelope table. Its dialogue
-and reports are in Spanish. plyrupt-plot draws the envelopes as an SVG
-figure.")
+and reports are in Spanish. plyrupt-calc gives the same numbers on the
+command line as a table, CSV or JSON; plyrupt-plot draws the envelopes as an
+SVG figure.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${PLYRUPT_DEVELOPMENT_PACKAGE})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)

@@ -12,14 +12,18 @@ std::string strength_record(const StrengthSet& s) {
          free_form_field(s.sig22_plus) + free_form_field(s.sig22_minus) + free_form_field(s.tau12);
 }
 
-bool read_strengths_from_file(StrengthSet& s) {
+bool parse_strengths(std::string_view text, StrengthSet& s) {
+  TextLines lines(text);
+  return free_form_read(lines, {&s.sig11_plus, &s.sig11_minus, &s.sig22_plus, &s.sig22_minus,
+                                &s.tau12}) == kReadOk;
+}
+
+bool read_strengths_from_file(StrengthSet& strengths) {
   TextFile file = open_for_update(kStrengthFileName);
   const std::string content = read_all(file);
-  TextLines lines(content);
-  const int outcome = free_form_read(
-      lines, {&s.sig11_plus, &s.sig11_minus, &s.sig22_plus, &s.sig22_minus, &s.tau12});
+  const bool complete = parse_strengths(content, strengths);
   file.close();
-  return outcome == kReadOk;
+  return complete;
 }
 
 void save_strengths_to_file(const StrengthSet& strengths) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "plyrupt/criteria.h"
 
@@ -15,10 +16,15 @@ inline constexpr const char* kStrengthFileName = "maxstrs.txt";
 // The 75-character record: the five fields in the order of the set.
 std::string strength_record(const StrengthSet& strengths);
 
-// Fills the set from "maxstrs.txt" with one free-form read of five reals.
-// A missing file is created empty. False when the file cannot supply five
-// values (empty, too few, not a number); some elements may be overwritten.
-// The values are taken as read: none is tested against zero.
+// Fills the set from the text of a strength file with one free-form read of
+// five reals. False when the text cannot supply five values (empty, too few,
+// not a number); some elements may be overwritten, and a null value leaves
+// its element as it was. The values are taken as read: none is tested
+// against zero.
+bool parse_strengths(std::string_view text, StrengthSet& strengths);
+
+// Fills the set from "maxstrs.txt" as parse_strengths reads it, with the
+// same result. A missing file is created empty.
 bool read_strengths_from_file(StrengthSet& strengths);
 
 // Rewrites "maxstrs.txt" in place with the record and CR LF, cutting

@@ -24,7 +24,8 @@ constexpr const char* kHelp =
     "Draw the failure envelopes of the envelope files FILE (default: Envelop.txt),\n"
     "as the envelope analysis of plyrupt writes them, as one SVG figure. Several\n"
     "files are overlaid in distinct colours and line styles, each labelled by its\n"
-    "criterion.\n"
+    "criterion. A FILE may also be the envelope CSV of plyrupt-calc, with one\n"
+    "curve for each criterion it holds.\n"
     "\n"
     "  -o, --output=FILE  write the figure to FILE (default: envelope.svg), a name\n"
     "                     ending in .svg; '-' writes it to standard output, and\n"
@@ -112,12 +113,12 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
   // Every file is read before anything is written.
   std::vector<Envelope> envelopes;
   for (const std::string& input : request->inputs) {
-    EnvelopeRead read = read_envelope(input);
-    if (!read.envelope) {
+    EnvelopesRead read = read_envelopes(input);
+    if (!read.error.empty()) {
       err << kProgram << ": " << read.error << "\n";
       return kExitUsage;
     }
-    envelopes.push_back(std::move(*read.envelope));
+    for (Envelope& envelope : read.envelopes) envelopes.push_back(std::move(envelope));
   }
 
   // Only an earlier figure may be replaced: never an envelope file or any

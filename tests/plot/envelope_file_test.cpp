@@ -205,18 +205,18 @@ TEST(PlotEnvelopeFile, RefusesWhatIsNotAnEnvelopeFileNamingFileAndLine) {
 
 TEST(PlotEnvelopeFile, AMissingFileIsAnErrorNamingIt) {
   std::string path = testing::scratch_folder() + "/Envelop.txt";
-  EnvelopeRead read = read_envelope(path);
-  EXPECT_FALSE(read.envelope.has_value());
+  EnvelopesRead read = read_envelopes(path);
+  EXPECT_TRUE(read.envelopes.empty());
   EXPECT_EQ(read.error, path + ": No such file or directory");
 }
 
 TEST(PlotEnvelopeFile, ReadsAFileFromDisk) {
   std::string path = testing::scratch_folder() + "/Envelop.txt";
   testing::write_file(path, crlf_text(sigxx_envelope_lines()));
-  EnvelopeRead read = read_envelope(path);
-  ASSERT_TRUE(read.envelope.has_value()) << read.error;
-  EXPECT_EQ(read.envelope->source, path);
-  EXPECT_EQ(read.envelope->rows[180].positive, 1500.0f);
+  EnvelopesRead read = read_envelopes(path);
+  ASSERT_EQ(read.envelopes.size(), 1u) << read.error;
+  EXPECT_EQ(read.envelopes[0].source, path);
+  EXPECT_EQ(read.envelopes[0].rows[180].positive, 1500.0f);
 }
 
 }  // namespace

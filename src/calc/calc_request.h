@@ -1,0 +1,45 @@
+// What plyrupt-calc is asked to compute, once its command line has been read
+// and checked: the strengths (when given on the command line), the criteria
+// in output order, the output format and one of the three modes.
+#pragma once
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "formats/envelope_format.h"
+#include "plyrupt/criteria.h"
+
+namespace plyrupt {
+
+enum class OutputFormat { kText, kCsv, kJson };
+
+// --angle DEG: the six failure magnitudes of the single-angle analysis.
+struct AngleMode {
+  float degrees;
+};
+
+// --envelope TYPE: the 361 envelope rows. k1 holds k for the biaxial load;
+// both are 0 where the load takes none.
+struct EnvelopeMode {
+  EnvelopeType type;
+  float k1;
+  float k2;
+};
+
+// --stress SX,SY,TXY --angle DEG: the strength ratios of one stress state.
+struct StressMode {
+  StressState stress;
+  float degrees;
+};
+
+using CalcMode = std::variant<AngleMode, EnvelopeMode, StressMode>;
+
+struct CalcRequest {
+  std::optional<StrengthSet> strengths;  // nothing: read them from "maxstrs.txt"
+  std::vector<Criterion> criteria;       // one, or all three in menu order
+  OutputFormat format = OutputFormat::kText;
+  CalcMode mode;
+};
+
+}  // namespace plyrupt

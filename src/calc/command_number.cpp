@@ -1,0 +1,95 @@
+#include "calc/command_number.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "textio/free_form_read.h"
+#include "textio/line_source.h"
+
+namespace plyrupt {
+namespace {
+
+// Stands in a target the read has not filled. The free-form read never
+// stores a NaN: a number beyond the float range fails its conversion.
+constexpr float kUnfilled = std::numeric_limits<float>::quiet_NaN();
+
+std::string values_text(std::size_t count) {
+  return count == 1 ? "one value" : std::to_string(count) + " values";
+}
+
+// A value the free-form read takes as a truth value: a word that starts with
+// T or F, or with .T or .F, perhaps after a repeat count ("2*T"). The
+// dialogue reads it as -1 or 0; on a command line it is a mistyped number.
+bool is_truth_word(std::string_view piece) {
+  const std::size_t star = piece.rfind('*');
+  if (star != std::string_view::npos) piece.remove_prefix(star + 1);
+  if (!piece.empty() && piece.front() == '.') piece.remove_prefix(1);
+  return !piece.empty() && std::string_view("TtFf").find(piece.front()) != std::string_view::npos;
+}
+
+// The blank-, comma- or slash-separated pieces of the text.
+std::vector<std::string_view> pieces_of(std::string_view text) {
+  constexpr std::string_view kSeparators = " \t,/\n";
+  std::vector<std::string_view> pieces;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = text.find_first_not_of(kSeparators, at);
+    if (start == std::string_view::npos) break;
+    std::size_t end = text.find_first_of(kSeparators, start);
+    if (end == std::string_view::npos) end = text.size();
+    pieces.push_back(text.substr(start, end - start));
+    at = end;
+  }
+  return pieces;
+}
+
+// The text of the value that the read stopped at, for the message: the
+// first one, among the blank- or comma-separated pieces, that is not a
+// plain decimal number. The whole text when none is found.
+std::string offending_piece(std::string_view text) {
+  for (const std::string_view piece : pieces_of(text)) {
+    if (piece.find_first_not_of("0123456789.+-eE") != std::string_view::npos) {
+      return std::string(piece);
+    }
+  }
+  return std::string(text);
+}
+
+}  // namespace
+
+CommandNumbers read_command_numbers(std::string_view text, std::size_t count) {
+  for (const std::string_view piece : pieces_of(text)) {
+    if (is_truth_word(piece)) return {{}, "'" + std::string(piece) + "' is not a number"};
+  }
+  // One target more than the option takes, so that an extra value shows.
+  std::array<float, kMostCommandNumbers + 1> v{};
+  v.fill(kUnfilled);
+  TextLines lines(text);
+  const int outcome = free_form_read(lines, {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]});
+  // A quoted text fails its conversion too, but it is no number at all.
+  const bool quoted = text.find_first_of("'\"") != std::string_view::npos;
+  if (outcome == kReadSyntaxError || (outcome == kReadConversionError && quoted)) {
+    return {{}, "'" + offending_piece(text) + "' is not a number"};
+  }
+  if (outcome == kReadConversionError) {
+    return {{}, "'" + offending_piece(text) + "' is not a finite number"};
+  }
+
+  std::size_t filled = 0;
+  for (const float value : v) filled += std::isnan(value) ? 0 : 1;
+  const bool extra = !std::isnan(v[count]);
+  if (extra || filled < count) {
+    return {{},
+            "needs " + values_text(count) + ", not " + (extra ? "more" : std::to_string(filled))};
+  }
+
+  CommandNumbers numbers;
+  numbers.values.assign(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(count));
+  for (const float value : numbers.values) {
+    if (!std::isfinite(value)) return {{}, "'" + std::string(text) + "' is not a finite number"};
+  }
+  return numbers;
+}
+
+}  // namespace plyrupt

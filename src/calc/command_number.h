@@ -1,0 +1,30 @@
+// Numbers given on plyrupt-calc's command line, converted to float by the
+// program's own free-form read, as the dialogue reads a typed answer: blanks
+// or commas between values, the same refusal rules and the same rounding
+// straight to single precision. An option's text must hold exactly the
+// values it takes, each of them a finite number. A word the dialogue would
+// take as a truth value (T, F, .TRUE., "thirty") is refused: it is no
+// number.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plyrupt {
+
+// The most values any option takes (the five strengths).
+inline constexpr std::size_t kMostCommandNumbers = 5;
+
+// Either the values or what is wrong with the text, for example
+// "'abc' is not a number" or "needs 3 values, not 2".
+struct CommandNumbers {
+  std::vector<float> values;
+  std::string error;  // empty when the values are good
+};
+
+// `count` is 1 to kMostCommandNumbers.
+CommandNumbers read_command_numbers(std::string_view text, std::size_t count);
+
+}  // namespace plyrupt

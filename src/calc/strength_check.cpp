@@ -1,0 +1,26 @@
+#include "calc/strength_check.h"
+
+#include <cmath>
+
+#include "formats/envelope_csv.h"
+
+namespace plyrupt {
+
+std::string strength_refusal(const StrengthSet& s) {
+  const struct {
+    const char* name;
+    float value;
+  } strengths[] = {{"SIG11(+)", s.sig11_plus},
+                   {"SIG11(-)", s.sig11_minus},
+                   {"SIG22(+)", s.sig22_plus},
+                   {"SIG22(-)", s.sig22_minus},
+                   {"TAU12", s.tau12}};
+  for (const auto& [name, value] : strengths) {
+    if (!(value > 0.0F) || !std::isfinite(value)) {
+      return std::string(name) + " must be a positive number, not " + csv_number(value);
+    }
+  }
+  return {};
+}
+
+}  // namespace plyrupt

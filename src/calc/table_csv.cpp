@@ -1,0 +1,34 @@
+#include <variant>
+
+#include "calc/table_output.h"
+#include "formats/envelope_csv.h"
+
+namespace plyrupt {
+namespace {
+
+std::string cell_text(const Cell& cell) {
+  if (const auto* word = std::get_if<std::string_view>(&cell)) return csv_field(*word);
+  if (const auto* number = std::get_if<float>(&cell)) return csv_number(*number);
+  return {};
+}
+
+}  // namespace
+
+std::string table_csv(const ResultTable& table) {
+  std::string text;
+  for (std::size_t i = 0; i < table.columns.size(); ++i) {
+    if (i > 0) text += ',';
+    text += csv_field(table.columns[i].name);
+  }
+  text += '\n';
+  for (const std::vector<Cell>& row : table.rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) text += ',';
+      text += cell_text(row[i]);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace plyrupt

@@ -1,0 +1,53 @@
+#include <cmath>
+#include <cstdio>
+#include <variant>
+
+#include "calc/table_output.h"
+#include "formats/envelope_csv.h"
+
+namespace plyrupt {
+namespace {
+
+// A JSON string: quotes, backslashes and control characters escaped.
+std::string json_string(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+      quoted += escape;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+// JSON has no infinity and no NaN.
+std::string json_value(const Cell& cell) {
+  if (const auto* word = std::get_if<std::string_view>(&cell)) return json_string(*word);
+  if (const auto* number = std::get_if<float>(&cell)) {
+    if (std::isfinite(*number)) return csv_number(*number);
+  }
+  return "null";
+}
+
+}  // namespace
+
+std::string table_json(const ResultTable& table) {
+  std::string text = "[";
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    text += r == 0 ? "\n  {" : ",\n  {";
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+      if (i > 0) text += ", ";
+      text += json_string(table.columns[i].name) + ": " + json_value(table.rows[r][i]);
+    }
+    text += '}';
+  }
+  return text + "\n]\n";
+}
+
+}  // namespace plyrupt
