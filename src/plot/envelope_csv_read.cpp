@@ -6,6 +6,7 @@
 
 #include "formats/criterion_names.h"
 #include "formats/envelope_csv.h"
+#include "plot/text_lines.h"
 #include "textio/fields.h"
 
 namespace plyrupt {
@@ -14,18 +15,10 @@ namespace {
 constexpr float kLeastAngle = -90.0F;
 constexpr float kGreatestAngle = 90.0F;
 
-// The lines of the text, without their LF or CR LF.
+// The lines of the text, without their LF or CR LF, and without empty lines
+// at the end.
 std::vector<std::string_view> csv_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    at = end + 1;
-  }
+  std::vector<std::string_view> lines = split_lines(text);
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
 }

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "formats/criterion_names.h"
+#include "plot/text_lines.h"
 #include "plot/envelope_csv_read.h"
 #include "textio/fields.h"
 #include "textio/layout_match.h"
@@ -115,20 +116,6 @@ std::string parse_data_line(std::string_view line, EnvelopeFileRow& row) {
   }
   row = {*angle, *magnitudes[0], *magnitudes[1]};
   return {};
-}
-
-std::vector<std::string_view> split_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    at = end + 1;
-  }
-  return lines;
 }
 
 }  // namespace

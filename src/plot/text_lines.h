@@ -1,0 +1,14 @@
+// The lines of a file read whole, as plyrupt-plot reads its inputs: a line
+// ends at LF, and a CR before the LF is dropped too, so a file that went
+// through a tool that drops the CR reads the same.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace plyrupt {
+
+// The lines of `text`, without their line ends; the last line may lack one.
+std::vector<std::string_view> split_lines(std::string_view text);
+
+}  // namespace plyrupt
