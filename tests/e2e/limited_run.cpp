@@ -9,22 +9,12 @@
 #include <chrono>
 #include <csignal>
 
+#include "child_process.h"
+
 namespace plyrupt::test {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds kDeadline{30};
-
-// Appends what is there to `into`; false at end of file or on an error.
-bool drain(int fd, std::string& into) {
-  char buffer[4096];
-  const ssize_t n = ::read(fd, buffer, sizeof buffer);
-  if (n > 0) {
-    into.append(buffer, static_cast<std::size_t>(n));
-    return true;
-  }
-  return n < 0 && errno == EINTR;
-}
 
 // In the child: the standard streams, default signal actions, the limit,
 // the folder, then the program. Only async-signal-safe calls here.
@@ -91,37 +81,19 @@ LimitedRunResult run_with_file_size_limit(const LimitedRunOptions& options) {
   ::close(in[1]);
 
   const Clock::time_point deadline = Clock::now() + kDeadline;
-  bool out_open = out[0] >= 0;
-  bool err_open = true;
-  while ((out_open || err_open) && Clock::now() < deadline) {
-    pollfd fds[2] = {{out_open ? out[0] : -1, POLLIN, 0}, {err_open ? err[0] : -1, POLLIN, 0}};
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (::poll(fds, 2, static_cast<int>(left > 0 ? left : 0)) < 0 && errno != EINTR) break;
-    if (out_open && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
-      out_open = drain(out[0], result.out);
-    }
-    if (err_open && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
-      err_open = drain(err[0], result.err);
-    }
+  int out_fd = out[0];
+  int err_fd = err[0];
+  while ((out_fd >= 0 || err_fd >= 0) && Clock::now() < deadline) {
+    pump_outputs(out_fd, result.out, err_fd, result.err, remaining_ms(deadline));
   }
-  if (out[0] >= 0) ::close(out[0]);
-  ::close(err[0]);
+  if (out_fd >= 0) ::close(out_fd);
+  if (err_fd >= 0) ::close(err_fd);
 
-  int status = 0;
-  for (;;) {
-    if (::waitpid(pid, &status, WNOHANG) == pid) break;
-    if (Clock::now() >= deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      result.timed_out = true;
-      break;
-    }
-    ::usleep(5000);
-  }
-  result.exited = WIFEXITED(status);
-  result.status = result.exited ? WEXITSTATUS(status) : -1;
-  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  const ChildEnd end = reap(pid, deadline);
+  result.exited = end.exited;
+  result.status = end.status;
+  result.signal = end.signal;
+  result.timed_out = end.timed_out;
   return result;
 }
 

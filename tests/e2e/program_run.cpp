@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "child_process.h"
 #include "temp_folder.h"
 
 #ifndef PLYRUPT_BINARY
@@ -22,7 +23,6 @@ namespace plyrupt::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 // A closed pipe to a program that has ended is an EPIPE for the test, not a
 // signal that kills it.
@@ -74,38 +74,10 @@ Child spawn(const std::string& folder, const std::vector<std::string>& argv,
   return {pid, in[1], out[0], err[0]};
 }
 
-int remaining_ms(Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
-}
-
-// Reads what is there into `into`; false at end of file or on an error.
-bool drain(int fd, std::string& into) {
-  char buffer[4096];
-  const ssize_t n = ::read(fd, buffer, sizeof buffer);
-  if (n > 0) {
-    into.append(buffer, static_cast<std::size_t>(n));
-    return true;
-  }
-  return n < 0 && errno == EINTR;
-}
-
-// Waits for the child until the deadline, then kills it.
-void reap(pid_t pid, Clock::time_point deadline, RunResult& result) {
-  int status = 0;
-  for (;;) {
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) break;
-    if (Clock::now() >= deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      result.timed_out = true;
-      break;
-    }
-    ::usleep(5000);
-  }
-  result.exited = WIFEXITED(status);
-  result.status = result.exited ? WEXITSTATUS(status) : -1;
+void record_end(const ChildEnd& end, RunResult& result) {
+  result.exited = end.exited;
+  result.status = end.status;
+  result.timed_out = end.timed_out;
 }
 
 // A copy of the program in a folder every user can reach, for runs under
@@ -180,7 +152,7 @@ RunResult run_plyrupt_program(const RunOptions& options) {
   if (child.in >= 0) ::close(child.in);
   ::close(child.out);
   ::close(child.err);
-  reap(child.pid, deadline, result);
+  record_end(reap(child.pid, deadline), result);
   return result;
 }
 
@@ -222,16 +194,7 @@ InteractiveRun::~InteractiveRun() {
 }
 
 void InteractiveRun::pump(int timeout_ms) {
-  pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-  if (::poll(fds, 2, timeout_ms) <= 0) return;
-  if (out_ >= 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) && !drain(out_, result_.out)) {
-    ::close(out_);
-    out_ = -1;
-  }
-  if (err_ >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) && !drain(err_, result_.err)) {
-    ::close(err_);
-    err_ = -1;
-  }
+  pump_outputs(out_, result_.out, err_, result_.err, timeout_ms);
 }
 
 const std::string& InteractiveRun::output_after(std::size_t size, std::chrono::milliseconds wait) {
@@ -253,7 +216,7 @@ RunResult InteractiveRun::finish(std::chrono::milliseconds wait) {
   if (in_ >= 0) ::close(in_);
   in_ = -1;
   while ((out_ >= 0 || err_ >= 0) && Clock::now() < deadline) pump(remaining_ms(deadline));
-  reap(pid_, deadline, result_);
+  record_end(reap(pid_, deadline), result_);
   pid_ = -1;
   return result_;
 }

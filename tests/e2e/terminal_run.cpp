@@ -11,7 +11,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <thread>
+
+#include "child_process.h"
 
 #ifndef PLYRUPT_BINARY
 #error "PLYRUPT_BINARY must name the built plyrupt program"
@@ -19,27 +20,6 @@
 
 namespace plyrupt::test {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-constexpr std::chrono::milliseconds kExitPoll{5};
-
-int remaining_ms(Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
-}
-
-// Reads what is there into `into`. False once the other side is gone: end of
-// file on a pipe, EIO on a terminal whose program has closed it.
-bool drain(int fd, std::string& into) {
-  char buffer[4096];
-  const ssize_t n = ::read(fd, buffer, sizeof buffer);
-  if (n > 0) {
-    into.append(buffer, static_cast<std::size_t>(n));
-    return true;
-  }
-  return n < 0 && (errno == EINTR || errno == EAGAIN);
-}
 
 std::string system_error(const char* what) {
   return std::string(what) + ": " + std::strerror(errno);
@@ -110,17 +90,7 @@ TerminalRun::~TerminalRun() {
 }
 
 void TerminalRun::pump(int timeout_ms) {
-  pollfd fds[2] = {{terminal_, POLLIN, 0}, {err_, POLLIN, 0}};
-  if (::poll(fds, 2, timeout_ms) <= 0) return;
-  if (terminal_ >= 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) &&
-      !drain(terminal_, result_.out)) {
-    ::close(terminal_);
-    terminal_ = -1;
-  }
-  if (err_ >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) && !drain(err_, result_.err)) {
-    ::close(err_);
-    err_ = -1;
-  }
+  pump_outputs(terminal_, result_.out, err_, result_.err, timeout_ms);
 }
 
 const std::string& TerminalRun::output_after(std::size_t size, std::chrono::milliseconds wait) {
@@ -141,22 +111,13 @@ void TerminalRun::press_end_of_file() { type(std::string_view(&end_of_file_key_,
 RunResult TerminalRun::finish(std::chrono::milliseconds wait) {
   const Clock::time_point deadline = Clock::now() + wait;
   while ((terminal_ >= 0 || err_ >= 0) && Clock::now() < deadline) pump(remaining_ms(deadline));
-  int status = 0;
-  for (;;) {
-    if (pid_ <= 0) break;
-    const pid_t done = ::waitpid(pid_, &status, WNOHANG);
-    if (done == pid_) break;
-    if (Clock::now() >= deadline) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, &status, 0);
-      result_.timed_out = true;
-      break;
-    }
-    std::this_thread::sleep_for(kExitPoll);
+  if (pid_ > 0) {
+    const ChildEnd end = reap(pid_, deadline);
+    result_.exited = end.exited;
+    result_.status = end.status;
+    result_.timed_out = end.timed_out;
   }
   pid_ = -1;
-  result_.exited = WIFEXITED(status);
-  result_.status = result_.exited ? WEXITSTATUS(status) : -1;
   return result_;
 }
 
