@@ -10,16 +10,24 @@ SANITIZE_DIR := build/sanitize
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test release test-sanitize fuzz package clean
+.PHONY: deps-build deps-test run test release test-sanitize fuzz package clean
 
-release:
+# The Debian packages a build or the tests need, installed where missing
+# (or named, when not run as root).
+deps-build:
+	@tools/install-deps build
+
+deps-test:
+	@tools/install-deps test
+
+release: deps-build
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target plyrupt_installable
 
 run: release
 	./$(RELEASE_DIR)/plyrupt
 
-test:
+test: deps-test
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLYRUPT_WERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)

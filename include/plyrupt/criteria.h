@@ -95,12 +95,24 @@ FailurePair tsai_wu(float theta_radians, const Load& load, const StrengthSet& st
 FailurePair failure_pair(Criterion criterion, float theta_radians, const Load& load,
                          const StrengthSet& strengths);
 
+// The single-angle analysis: the failure pairs at one fibre angle under
+// uniaxial SIGxx, uniaxial SIGyy and pure shear TAUxy, each what
+// failure_pair gives for Load::uniaxial_x(), uniaxial_y() and shear().
+struct SingleAngleFailure {
+  FailurePair sig_xx;
+  FailurePair sig_yy;
+  FailurePair tau_xy;
+};
+SingleAngleFailure single_angle(Criterion criterion, float theta_radians,
+                                const StrengthSet& strengths);
+
 // The strength ratios of any plane stress state, not only the five patterns:
 // `positive` times the state, and `negative` times the reversed state, lie on
 // the failure surface. The criteria's definitions are evaluated directly in
 // the fibre axes (no closed forms), with the same choice of strengths by sign
 // as above. Scaling the state by a > 0 scales both ratios by 1/a; a < 0 also
-// swaps them. A state of zeros gives +Infinity for both.
+// swaps them. A state of zeros gives +Infinity for both; a state with a NaN
+// in it gives NaN for both under every criterion.
 FailurePair strength_ratio(Criterion criterion, float theta_radians, const StressState& stress,
                            const StrengthSet& strengths);
 

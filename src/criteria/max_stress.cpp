@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "criteria/fibre_stress.h"
 #include "criteria/max_stress_state.h"
@@ -12,6 +13,11 @@ namespace {
 // zero, so it never governs.
 float max_stress_pass(float theta, const StressState& stress, const StrengthSet& strengths) {
   const FibreStress fibre = fibre_stress(stress, theta);
+  // A NaN in the state (or the angle) has no answer: NaN, never the +Infinity
+  // of "never fails" that the comparisons below would leave.
+  if (std::isnan(fibre.sig11) || std::isnan(fibre.sig22) || std::isnan(fibre.tau12)) {
+    return std::numeric_limits<float>::quiet_NaN();
+  }
 
   float largest = 0.0f;
   const float fibre_ratio = fibre.sig11 < 0.0f ? std::fabs(fibre.sig11) / strengths.sig11_minus

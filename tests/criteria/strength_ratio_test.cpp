@@ -151,5 +151,23 @@ TEST(StrengthRatio, TsaiHillLoadPathThatNeverFails) {
   EXPECT_TRUE(std::isfinite(got.negative));
 }
 
+// A NaN anywhere in the state has no answer: NaN for both ratios, never the
+// +Infinity of "never fails", under every criterion.
+TEST(StrengthRatio, NanInTheStateGivesNanForBoth) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const StressState states[] = {{nan, 20.0f, 5.0f}, {100.0f, nan, 5.0f},
+                                {100.0f, 20.0f, nan}, {nan, 0.0f, 0.0f}};
+  for (Criterion criterion : kAllCriteria) {
+    for (float degrees : {0.0f, 30.0f, -45.0f, 90.0f}) {
+      for (const StressState& state : states) {
+        const FailurePair got = strength_ratio(criterion, radians(degrees), state, kReference);
+        EXPECT_TRUE(std::isnan(got.positive) && std::isnan(got.negative))
+            << criterion_name(criterion) << " at " << degrees << " degrees: " << got.positive
+            << ", " << got.negative;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace plyrupt

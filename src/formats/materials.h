@@ -1,0 +1,27 @@
+// Published lamina strengths that the front ends offer by name: the five
+// strengths in MPa (SIG11(+), SIG11(-), SIG22(+), SIG22(-), TAU12) and the
+// publication they come from. plyrupt-calc's --material, the page's presets
+// and the Python module's materials() all read this one table.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "plyrupt/criteria.h"
+
+namespace plyrupt {
+
+struct Material {
+  std::string_view name;    // the word a user types: "t300-5208"
+  std::string_view kind;    // what the ply is: "carbon/epoxy"
+  StrengthSet strengths;    // MPa
+  std::string_view source;  // the publication, as a reference line
+};
+
+// In the order they are listed to a user.
+std::span<const Material> all_materials();
+
+// The material of that exact name, or nullptr.
+const Material* find_material(std::string_view name);
+
+}  // namespace plyrupt
