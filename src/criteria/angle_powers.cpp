@@ -1,13 +1,13 @@
 #include "criteria/angle_powers.h"
 
-#include <cmath>
-
 namespace plyrupt {
 
-AnglePowers angle_powers(float theta) {
+AnglePowers angle_powers(float theta) { return angle_powers(sine_cosine(theta)); }
+
+AnglePowers angle_powers(SineCosine angle) {
   AnglePowers p{};
-  p.c = std::cos(theta);
-  p.s = std::sin(theta);
+  p.c = angle.cosine;
+  p.s = angle.sine;
   p.c2 = p.c * p.c;
   p.s2 = p.s * p.s;
   p.c3 = (p.c * p.c) * p.c;

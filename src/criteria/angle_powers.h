@@ -4,6 +4,8 @@
 // criterion rounds them alike.
 #pragma once
 
+#include "criteria/trig.h"
+
 namespace plyrupt {
 
 struct AnglePowers {
@@ -22,5 +24,7 @@ struct AnglePowers {
 
 // Takes cos and sin of `theta` in single precision and forms the powers.
 AnglePowers angle_powers(float theta);
+// The powers of an angle whose sine and cosine are already taken.
+AnglePowers angle_powers(SineCosine angle);
 
 }  // namespace plyrupt

@@ -1,13 +1,15 @@
 #include "criteria/fibre_stress.h"
 
-#include <cmath>
-
 namespace plyrupt {
 
 // Each parenthesised group is evaluated as written, in single precision.
 FibreStress fibre_stress(const StressState& stress, float theta_radians) {
-  const float c = std::cos(theta_radians);
-  const float s = std::sin(theta_radians);
+  return fibre_stress(stress, sine_cosine(theta_radians));
+}
+
+FibreStress fibre_stress(const StressState& stress, SineCosine angle) {
+  const float c = angle.cosine;
+  const float s = angle.sine;
   const float sig_xx = stress.sig_xx;
   const float sig_yy = stress.sig_yy;
   const float tau_xy = stress.tau_xy;

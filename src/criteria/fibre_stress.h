@@ -3,6 +3,7 @@
 // counter-clockwise positive.
 #pragma once
 
+#include "criteria/trig.h"
 #include "plyrupt/criteria.h"
 
 namespace plyrupt {
@@ -17,6 +18,8 @@ struct FibreStress {
 // in sign, so the reversed state gives the exact negatives, to the bit; the
 // criteria rely on that for their negative pass.
 FibreStress fibre_stress(const StressState& stress, float theta_radians);
+// The same with the angle's sine and cosine already taken.
+FibreStress fibre_stress(const StressState& stress, SineCosine angle);
 
 // The state with every component negated.
 inline StressState reversed(const StressState& s) { return {-s.sig_xx, -s.sig_yy, -s.tau_xy}; }
