@@ -7,6 +7,7 @@
 #include "calc/calc_modes.h"
 #include "calc/calc_options.h"
 #include "calc/default_strengths.h"
+#include "calc/material_list.h"
 #include "calc/table_output.h"
 #include "textio/fatal.h"
 
@@ -26,26 +27,32 @@ constexpr const char* kHelp =
     "\n"
     "Modes (exactly one):\n"
     "      --angle DEG             the six failure strengths under SIGxx, SIGyy\n"
-    "                              and TAUxy alone, fibres at DEG degrees\n"
+    "                              and TAUxy alone, fibres at DEG degrees; a\n"
+    "                              comma list DEG,DEG... gives a row per angle\n"
     "      --envelope TYPE         the 361-row failure envelope, +90 to -90\n"
     "                              degrees; TYPE is uniaxial-x, uniaxial-y, shear,\n"
     "                              biaxial (with --k) or plane (with --k1, --k2)\n"
     "      --stress SX,SY,TXY --angle DEG\n"
-    "                              the strength ratios of that stress state\n"
+    "                              the strength ratios of that stress state (at\n"
+    "                              each angle of a comma list)\n"
     "\n"
     "Options:\n"
     "      --strengths S11P,S11M,S22P,S22M,S12\n"
     "                              the five strengths, positive (default: those\n"
     "                              in maxstrs.txt in the current folder)\n"
-    "      --criterion CRITERION   max-stress, tsai-hill, tsai-wu or all (default)\n"
+    "      --material NAME         the strengths of a published material, in MPa\n"
+    "      --criterion CRITERION   max-stress, tsai-hill, tsai-wu or all (default);\n"
+    "                              a comma list gives those in its order\n"
     "      --format FORMAT         text (default), csv or json\n"
     "      --k K                   biaxial envelope: SIGyy = K SIGxx\n"
     "      --k1 K1 --k2 K2         plane envelope: SIGyy = K1 SIGxx, TAUxy = K2 SIGxx\n"
+    "      --list-materials        list the materials, their strengths and\n"
+    "                              sources, and exit\n"
     "  -h, --help                  show this help and exit\n"
     "      --version               show the version and exit\n"
     "\n"
     "Numbers are read as plyrupt reads typed answers. maxstrs.txt is only read,\n"
-    "never created or changed.\n"
+    "never created or changed. -- ends the options.\n"
     "\n"
     "Exit status: 0 when the results are written, 1 when standard output cannot\n"
     "be written, 2 for a usage error or strengths that cannot be had.\n";
@@ -82,6 +89,7 @@ std::optional<std::string> calc_output(const std::vector<std::string>& arguments
   const CalcOptions options = read_calc_options(arguments);
   if (options.help) return kHelp;
   if (options.version) return std::string(kProgram) + " " + PLYRUPT_VERSION + "\n";
+  if (options.list_materials) return material_list_text();
   if (!options.request) {
     err << kProgram << ": " << options.usage_error << "\n";
     return std::nullopt;

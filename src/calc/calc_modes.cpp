@@ -16,24 +16,41 @@ std::string strengths_line(const StrengthSet& s) {
          csv_number(s.sig22_minus) + "  TAU12 " + csv_number(s.tau12);
 }
 
+// The angles for the text table's heading: "30", "0 and 90", "0, 45 and 90".
+std::string angles_text(const std::vector<float>& degrees) {
+  std::string text;
+  for (std::size_t i = 0; i < degrees.size(); ++i) {
+    if (i > 0) text += i + 1 == degrees.size() ? " and " : ", ";
+    text += csv_number(degrees[i]);
+  }
+  return text;
+}
+
+// The text table shows the angle in its heading when there is one, and in a
+// column when there are several.
+bool angle_column_in_text(const std::vector<float>& degrees) { return degrees.size() > 1; }
+
 ResultTable single_angle_table(const CalcRequest& request, const AngleMode& mode,
                                const StrengthSet& strengths) {
   ResultTable table;
   table.heading = {strengths_line(strengths), "Load:      SIGxx, SIGyy and TAUxy, each alone, at " +
-                                                  csv_number(mode.degrees) + " degrees"};
-  table.columns = {{"criterion", true}, {"angle", false},    {"sigxx_pos", true},
-                   {"sigxx_neg", true}, {"sigyy_pos", true}, {"sigyy_neg", true},
+                                                  angles_text(mode.degrees) + " degrees"};
+  table.columns = {{"criterion", true}, {"angle", angle_column_in_text(mode.degrees)},
+                   {"sigxx_pos", true}, {"sigxx_neg", true},
+                   {"sigyy_pos", true}, {"sigyy_neg", true},
                    {"tauxy_pos", true}, {"tauxy_neg", true}};
-  const float theta = radians_from_degrees(mode.degrees);
   const Load loads[] = {Load::uniaxial_x(), Load::uniaxial_y(), Load::shear()};
   for (const Criterion criterion : request.criteria) {
-    std::vector<Cell> row = {Cell{criterion_word(criterion)}, mode.degrees};
-    for (const Load& load : loads) {
-      const FailurePair failure = failure_pair(criterion, theta, load, strengths);
-      row.emplace_back(failure.positive);
-      row.emplace_back(failure.negative);
+    for (const float degrees : mode.degrees) {
+      const float theta = radians_from_degrees(degrees);
+      std::vector<Cell> row = {Cell{criterion_word(criterion)}, degrees};
+      for (const Load& load : loads) {
+        const FailurePair failure = failure_pair(criterion, theta, load, strengths);
+        row.emplace_back(failure.positive);
+        row.emplace_back(failure.negative);
+      }
+      table.rows.push_back(std::move(row));
     }
-    table.rows.push_back(std::move(row));
   }
   return table;
 }
@@ -88,13 +105,18 @@ ResultTable stress_table(const CalcRequest& request, const StressMode& mode,
                    "Load:      SIGxx = " + csv_number(mode.stress.sig_xx) +
                        ", SIGyy = " + csv_number(mode.stress.sig_yy) +
                        ", TAUxy = " + csv_number(mode.stress.tau_xy) + ", at " +
-                       csv_number(mode.degrees) + " degrees"};
-  table.columns = {{"criterion", true}, {"angle", false}, {"ratio_pos", true}, {"ratio_neg", true}};
-  const float theta = radians_from_degrees(mode.degrees);
+                       angles_text(mode.degrees) + " degrees"};
+  table.columns = {{"criterion", true},
+                   {"angle", angle_column_in_text(mode.degrees)},
+                   {"ratio_pos", true},
+                   {"ratio_neg", true}};
   for (const Criterion criterion : request.criteria) {
-    const FailurePair ratio = strength_ratio(criterion, theta, mode.stress, strengths);
-    table.rows.push_back(
-        {Cell{criterion_word(criterion)}, mode.degrees, ratio.positive, ratio.negative});
+    for (const float degrees : mode.degrees) {
+      const float theta = radians_from_degrees(degrees);
+      const FailurePair ratio = strength_ratio(criterion, theta, mode.stress, strengths);
+      table.rows.push_back(
+          {Cell{criterion_word(criterion)}, degrees, ratio.positive, ratio.negative});
+    }
   }
   return table;
 }

@@ -1,13 +1,13 @@
 #include "calc/calc_options.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
+#include "calc/calc_command_line.h"
 #include "calc/command_number.h"
 #include "calc/strength_check.h"
 #include "formats/envelope_csv.h"
+#include "formats/materials.h"
 
 namespace plyrupt {
 namespace {
@@ -24,21 +24,7 @@ struct FormatWord {
 constexpr FormatWord kFormatWords[] = {
     {OutputFormat::kText, "text"}, {OutputFormat::kCsv, "csv"}, {OutputFormat::kJson, "json"}};
 
-// The options as CLI11 hands them over: texts, read and checked afterwards
-// so that every complaint has the same form.
-struct OptionTexts {
-  std::optional<std::string> strengths;
-  std::string criterion{kAllCriteria};
-  std::string format{"text"};
-  std::optional<std::string> angle;
-  std::optional<std::string> envelope;
-  std::optional<std::string> stress;
-  std::optional<std::string> k;
-  std::optional<std::string> k1;
-  std::optional<std::string> k2;
-  bool help = false;
-  bool version = false;
-};
+using OptionTexts = CommandLineTexts;
 
 // A value read from the command line, or the one line that says what is
 // wrong with it.
@@ -53,12 +39,17 @@ Checked<T> refused(std::string what) {
   return {std::nullopt, std::move(what)};
 }
 
+// The words of a table for a message: "text, csv, json".
 template <typename Entry>
 std::string words_of(std::span<const Entry> entries, std::string_view last = {}) {
   std::string words;
   for (const Entry& entry : entries) {
     if (!words.empty()) words += ", ";
-    words += entry.word;
+    if constexpr (requires { entry.word; }) {
+      words += entry.word;
+    } else {
+      words += entry.name;
+    }
   }
   if (!last.empty()) words += ", " + std::string(last);
   return words;
@@ -81,17 +72,39 @@ Checked<StrengthSet> strengths_from(const std::string& text) {
   return {strengths, {}};
 }
 
-Checked<std::vector<Criterion>> criteria_from(const std::string& word) {
-  if (word == kAllCriteria) {
-    std::vector<Criterion> all;
-    for (const CriterionWord& entry : all_criterion_words()) all.push_back(entry.criterion);
-    return {all, {}};
+Checked<StrengthSet> material_strengths(const std::string& name) {
+  if (const Material* material = find_material(name)) return {material->strengths, {}};
+  return refused<StrengthSet>("--material: unknown material '" + name + "' (" +
+                              words_of(all_materials()) + ")");
+}
+
+// `all`, or a comma list of criterion words, each once, in the order given.
+Checked<std::vector<Criterion>> criteria_from(std::string_view text) {
+  std::vector<Criterion> criteria;
+  if (text == kAllCriteria) {
+    for (const CriterionWord& entry : all_criterion_words()) criteria.push_back(entry.criterion);
+    return {criteria, {}};
   }
-  if (std::optional<Criterion> criterion = criterion_from_word(word)) {
-    return {std::vector<Criterion>{*criterion}, {}};
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t comma = std::min(text.find(',', at), text.size());
+    const std::string word(text.substr(at, comma - at));
+    const std::optional<Criterion> criterion = criterion_from_word(word);
+    if (!criterion && word == kAllCriteria) {
+      return refused<std::vector<Criterion>>("--criterion: all stands alone, not in a list");
+    }
+    if (!criterion) {
+      return refused<std::vector<Criterion>>("--criterion: unknown criterion '" + word + "' (" +
+                                             words_of(all_criterion_words(), kAllCriteria) + ")");
+    }
+    // Twice the same criterion would give the same rows twice over.
+    if (std::find(criteria.begin(), criteria.end(), *criterion) != criteria.end()) {
+      return refused<std::vector<Criterion>>("--criterion: " + word + " given twice");
+    }
+    criteria.push_back(*criterion);
+    if (comma == text.size()) return {criteria, {}};
+    at = comma + 1;
   }
-  return refused<std::vector<Criterion>>("--criterion: unknown criterion '" + word + "' (" +
-                                         words_of(all_criterion_words(), kAllCriteria) + ")");
 }
 
 Checked<OutputFormat> format_from(const std::string& word) {
@@ -159,79 +172,43 @@ Checked<CalcMode> mode_from(const OptionTexts& o) {
                                       : "no mode: give --angle DEG, --envelope TYPE, or --stress "
                                         "SX,SY,TXY with --angle DEG");
   }
-  const Checked<float> angle = one_number("--angle", *o.angle);
-  if (!angle.value) return refused<CalcMode>(angle.error);
-  if (!o.stress) return {AngleMode{*angle.value}, {}};
+  const CommandNumbers angles = read_command_number_list(*o.angle);
+  if (!angles.error.empty()) return refused<CalcMode>("--angle: " + angles.error);
+  if (!o.stress) return {AngleMode{angles.values}, {}};
   const CommandNumbers components = read_command_numbers(*o.stress, kStressComponents);
   if (!components.error.empty()) return refused<CalcMode>("--stress: " + components.error);
   const std::vector<float>& c = components.values;
-  return {StressMode{{c[0], c[1], c[2]}, *angle.value}, {}};
-}
-
-// CLI11 reads the command line and prints nothing of its own; its
-// complaint, when it has one, is returned.
-std::string parse_command_line(const std::vector<std::string>& arguments, OptionTexts& o) {
-  CLI::App app{"", "plyrupt-calc"};
-  app.set_help_flag();  // help is ours, in the form of the other programs
-  app.add_flag("-h,--help", o.help);
-  app.add_flag("--version", o.version);
-  app.add_option("--strengths", o.strengths)->type_name("S11P,S11M,S22P,S22M,S12");
-  app.add_option("--criterion", o.criterion)->type_name("CRITERION");
-  app.add_option("--format", o.format)->type_name("FORMAT");
-  app.add_option("--angle", o.angle)->type_name("DEG");
-  app.add_option("--envelope", o.envelope)->type_name("TYPE");
-  app.add_option("--k", o.k)->type_name("K");
-  app.add_option("--k1", o.k1)->type_name("K1");
-  app.add_option("--k2", o.k2)->type_name("K2");
-  app.add_option("--stress", o.stress)->type_name("SX,SY,TXY");
-  // What CLI11 does not know comes back to be named in our own words.
-  app.allow_extras();
-  // CLI11 takes the arguments last first.
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-  try {
-    app.parse(reversed);
-  } catch (const CLI::ParseError& error) {
-    std::string what = error.what();
-    std::replace(what.begin(), what.end(), '\n', ' ');
-    return what;
-  }
-  // CLI11 hands an option that lacks its value the next option instead
-  // ("--angle --k 3" gives --angle the value "--k").
-  for (const CLI::Option* option : app.get_options()) {
-    for (const std::string& value : option->results()) {
-      const std::size_t letter = value.find_first_not_of('-');
-      if (letter >= 1 && letter <= 2 && letter < value.size() &&
-          std::isalpha(static_cast<unsigned char>(value[letter]))) {
-        return option->get_name() + ": no value before " + value;
-      }
-    }
-  }
-  for (const std::string& extra : app.remaining()) {
-    if (extra.starts_with("-") && extra != "-") return extra + ": unknown option";
-    return "'" + extra + "': not an option; every value follows its option";
-  }
-  return {};
+  return {StressMode{{c[0], c[1], c[2]}, angles.values}, {}};
 }
 
 }  // namespace
 
 CalcOptions read_calc_options(const std::vector<std::string>& arguments) {
   CalcOptions options;
-  OptionTexts o;
-  options.usage_error = parse_command_line(arguments, o);
+  SplitCommandLine split = split_command_line(arguments);
+  options.usage_error = std::move(split.error);
   if (!options.usage_error.empty()) return options;
-  if (o.help || o.version) {
+  const OptionTexts& o = split.texts;
+  // Help first, then the version, then the materials, as GNU programs do.
+  if (o.help || o.version || o.list_materials) {
     options.help = o.help;
-    options.version = !o.help;
+    options.version = !o.help && o.version;
+    options.list_materials = !o.help && !o.version;
     return options;
   }
 
   CalcRequest request;
-  const Checked<std::vector<Criterion>> criteria = criteria_from(o.criterion);
-  const Checked<OutputFormat> format = format_from(o.format);
+  const Checked<std::vector<Criterion>> criteria = criteria_from(o.criterion.value_or("all"));
+  const Checked<OutputFormat> format = format_from(o.format.value_or("text"));
   const Checked<CalcMode> mode = mode_from(o);
   Checked<StrengthSet> strengths;
-  if (o.strengths) strengths = strengths_from(*o.strengths);
+  if (o.strengths && o.material) {
+    strengths.error = "--material and --strengths: give one of them";
+  } else if (o.strengths) {
+    strengths = strengths_from(*o.strengths);
+  } else if (o.material) {
+    strengths = material_strengths(*o.material);
+  }
   // The first complaint in the order of the synopsis.
   for (const std::string* error : std::initializer_list<const std::string*>{
            &strengths.error, &criteria.error, &format.error, &mode.error}) {

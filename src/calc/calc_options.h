@@ -1,7 +1,7 @@
-// plyrupt-calc's command line: the options read with CLI11, their values
-// converted and checked, the mode worked out. Every way the command line can
-// be wrong comes back as one line that names the option and says what is
-// wrong with it.
+// plyrupt-calc's command line: the options taken apart (calc_command_line.h),
+// their values converted and checked, the mode worked out. Every way the
+// command line can be wrong comes back as one line that names the option and
+// says what is wrong with it.
 #pragma once
 
 #include <optional>
@@ -15,6 +15,7 @@ namespace plyrupt {
 struct CalcOptions {
   bool help = false;                   // --help: nothing else is looked at
   bool version = false;                // --version: nothing else is looked at
+  bool list_materials = false;         // --list-materials: nothing else is looked at
   std::optional<CalcRequest> request;  // otherwise the request, or
   std::string usage_error;             // what is wrong, without the program's name
 };

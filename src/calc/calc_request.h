@@ -14,9 +14,10 @@ namespace plyrupt {
 
 enum class OutputFormat { kText, kCsv, kJson };
 
-// --angle DEG: the six failure magnitudes of the single-angle analysis.
+// --angle DEG[,DEG]...: the six failure magnitudes of the single-angle
+// analysis at each angle, in the order given.
 struct AngleMode {
-  float degrees;
+  std::vector<float> degrees;
 };
 
 // --envelope TYPE: the 361 envelope rows. k1 holds k for the biaxial load;
@@ -27,17 +28,18 @@ struct EnvelopeMode {
   float k2;
 };
 
-// --stress SX,SY,TXY --angle DEG: the strength ratios of one stress state.
+// --stress SX,SY,TXY --angle DEG[,DEG]...: the strength ratios of one
+// stress state at each angle, in the order given.
 struct StressMode {
   StressState stress;
-  float degrees;
+  std::vector<float> degrees;
 };
 
 using CalcMode = std::variant<AngleMode, EnvelopeMode, StressMode>;
 
 struct CalcRequest {
-  std::optional<StrengthSet> strengths;  // nothing: read them from "maxstrs.txt"
-  std::vector<Criterion> criteria;       // one, or all three in menu order
+  std::optional<StrengthSet> strengths;  // given or a material's; nothing: read "maxstrs.txt"
+  std::vector<Criterion> criteria;       // in output order, each once
   OutputFormat format = OutputFormat::kText;
   CalcMode mode;
 };

@@ -1,5 +1,6 @@
 #include "calc/command_number.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -90,6 +91,23 @@ CommandNumbers read_command_numbers(std::string_view text, std::size_t count) {
     if (!std::isfinite(value)) return {{}, "'" + std::string(text) + "' is not a finite number"};
   }
   return numbers;
+}
+
+CommandNumbers read_command_number_list(std::string_view text) {
+  CommandNumbers list;
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t comma = std::min(text.find(',', at), text.size());
+    const std::string_view place = text.substr(at, comma - at);
+    if (place.find_first_not_of(" \t") == std::string_view::npos && text.size() > place.size()) {
+      return {{}, "a missing value in '" + std::string(text) + "'"};
+    }
+    CommandNumbers one = read_command_numbers(place, 1);
+    if (!one.error.empty()) return one;
+    list.values.push_back(one.values[0]);
+    if (comma == text.size()) return list;
+    at = comma + 1;
+  }
 }
 
 }  // namespace plyrupt

@@ -27,4 +27,9 @@ struct CommandNumbers {
 // `count` is 1 to kMostCommandNumbers.
 CommandNumbers read_command_numbers(std::string_view text, std::size_t count);
 
+// A comma list of any length, one value between each two commas, each read
+// as read_command_numbers reads one value: "0,30,-45.5". An empty place
+// ("0,,30", "30,") is refused, and so is a place holding two values.
+CommandNumbers read_command_number_list(std::string_view text);
+
 }  // namespace plyrupt
