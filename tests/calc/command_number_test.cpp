@@ -62,5 +62,43 @@ TEST(CommandNumbers, RefusesWhatIsNotExactlyTheValues) {
   }
 }
 
+// A comma list of any length: one value in each place, read as above.
+TEST(CommandNumberList, OneValueBetweenEachTwoCommas) {
+  const struct {
+    std::string text;
+    std::vector<float> values;
+  } kCases[] = {
+      {"30", {30.0F}},
+      {"0,90", {0.0F, 90.0F}},
+      {" -45 , 0.3 ,+.5E1", {-45.0F, 0.3F, 5.0F}},
+      {"30,30", {30.0F, 30.0F}},  // a repeated angle gives its row twice
+      {"0,15,30,45,60,75,90", {0.0F, 15.0F, 30.0F, 45.0F, 60.0F, 75.0F, 90.0F}},  // past five
+  };
+  for (const auto& c : kCases) {
+    const CommandNumbers numbers = read_command_number_list(c.text);
+    EXPECT_EQ(numbers.error, "") << c.text;
+    EXPECT_EQ(numbers.values, c.values) << c.text;
+  }
+}
+
+TEST(CommandNumberList, RefusesAnEmptyPlaceAndAPlaceOfTwo) {
+  const struct {
+    std::string text;
+    std::string error;
+  } kCases[] = {
+      {"0,,90", "a missing value in '0,,90'"}, {"0,", "a missing value in '0,'"},
+      {",0", "a missing value in ',0'"},       {"0, ,90", "a missing value in '0, ,90'"},
+      {",", "a missing value in ','"},         {"0,30 60", "needs one value, not more"},
+      {"0,2*30", "needs one value, not more"},  // a repeat count fills two
+      {"0,abc", "'abc' is not a number"},      {"0,1e39", "'1e39' is not a finite number"},
+      {"", "needs one value, not 0"},
+  };
+  for (const auto& c : kCases) {
+    const CommandNumbers numbers = read_command_number_list(c.text);
+    EXPECT_EQ(numbers.error, c.error) << c.text;
+    EXPECT_TRUE(numbers.values.empty()) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace plyrupt

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,33 @@
 namespace plyrupt::test {
 namespace {
 
+// Sets an environment variable for the life of the object, then puts back
+// what was there.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value, 1);
+  }
+  ~ScopedEnvironment() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 struct UsageCase {
   const char* what;
   std::vector<std::string> arguments;  // the reference strengths come first
-  std::string message;                 // after "plyrupt-calc: "; its start when `part`
-  bool part = false;
+  std::string message;                 // after "plyrupt-calc: "
 };
 
 const std::vector<UsageCase> kCases = {
@@ -28,13 +52,56 @@ const std::vector<UsageCase> kCases = {
      {"--angle", "30", "extra"},
      "'extra': not an option; every value follows its option"},
     {"an option where a value belongs", {"--angle", "--k", "3"}, "--angle: no value before --k"},
-    // CLI11's own complaints; only the option they name is ours to check.
-    {"an option without its value", {"--angle"}, "--angle: ", true},
-    {"an option twice", {"--angle", "30", "--angle", "40"}, "--angle: ", true},
+    {"an option without its value", {"--angle"}, "--angle: needs a value"},
+    {"an option twice", {"--angle", "30", "--angle", "40"}, "--angle: given more than once"},
+    {"an option twice, once with '='",
+     {"--criterion=tsai-wu", "--angle", "30", "--criterion", "tsai-wu"},
+     "--criterion: given more than once"},
+    {"an empty value after '='", {"--angle="}, "--angle: needs a value"},
+    {"an empty value", {"--angle", ""}, "--angle: needs a value"},
+    {"the last option without its value", {"--angle", "30", "--format"}, "--format: needs a value"},
+    {"an abbreviation", {"--ang", "30"}, "--ang: unknown option"},
+    {"an abbreviation with '='", {"--ang=30"}, "--ang: unknown option"},
+    {"an abbreviation of a flag", {"--angle", "30", "--hel"}, "--hel: unknown option"},
+    {"an abbreviation of two options", {"--s", "1,0,0", "--angle", "30"}, "--s: unknown option"},
+    {"the first of two unknown options",
+     {"--angle", "30", "--bogus", "--foo"},
+     "--bogus: unknown option"},
+    {"an unknown option before a missing value", {"--bogus", "--angle"}, "--bogus: unknown option"},
+    {"an unknown option with '='", {"--bogus=3", "--angle", "30"}, "--bogus: unknown option"},
+    {"an unknown option after -h", {"-hx"}, "-hx: unknown option"},
+    {"a flag with a value", {"--angle", "30", "--version=2"}, "--version: takes no value"},
+    {"the options end at --",
+     {"--angle", "30", "--", "--criterion", "tsai-wu"},
+     "'--criterion': not an option; every value follows its option"},
+    {"-- where a value belongs", {"--angle", "--", "-30"}, "--angle: no value before --"},
+    {"a short option where a value belongs", {"--angle", "-h"}, "--angle: no value before -h"},
+    {"a lone minus sign",
+     {"--angle", "30", "-"},
+     "'-': not an option; every value follows its option"},
+    {"a negative number without its option", {"--angle", "30", "-45"}, "-45: unknown option"},
 
     {"unknown criterion",
      {"--angle", "30", "--criterion", "hill"},
      "--criterion: unknown criterion 'hill' (max-stress, tsai-hill, tsai-wu, all)"},
+    {"an unknown criterion in a list",
+     {"--angle", "30", "--criterion", "tsai-wu,hill"},
+     "--criterion: unknown criterion 'hill' (max-stress, tsai-hill, tsai-wu, all)"},
+    {"a criterion list that ends in a comma",
+     {"--angle", "30", "--criterion", "tsai-wu,"},
+     "--criterion: unknown criterion '' (max-stress, tsai-hill, tsai-wu, all)"},
+    {"a criterion twice in a list",
+     {"--angle", "30", "--criterion", "tsai-wu,max-stress,tsai-wu"},
+     "--criterion: tsai-wu given twice"},
+    {"all in a list",
+     {"--angle", "30", "--criterion", "max-stress,all"},
+     "--criterion: all stands alone, not in a list"},
+    {"a criterion word in capitals",
+     {"--angle", "30", "--criterion", "TSAI-WU"},
+     "--criterion: unknown criterion 'TSAI-WU' (max-stress, tsai-hill, tsai-wu, all)"},
+    {"a material besides the strengths",
+     {"--material", "t300-5208", "--angle", "30"},
+     "--material and --strengths: give one of them"},
     {"unknown format",
      {"--angle", "30", "--format", "xml"},
      "--format: unknown format 'xml' (text, csv, json)"},
@@ -75,6 +142,21 @@ const std::vector<UsageCase> kCases = {
      {"--angle", "1E40"},
      "--angle: '1E40' is not a finite number"},
     {"two angles", {"--angle", "30 60"}, "--angle: needs one value, not more"},
+    {"two angles between commas", {"--angle", "0,30 60"}, "--angle: needs one value, not more"},
+    {"an empty place in the angles", {"--angle", "0,,30"}, "--angle: a missing value in '0,,30'"},
+    {"an angle list that ends in a comma", {"--angle", "0,"}, "--angle: a missing value in '0,'"},
+    {"an angle list that starts with a comma",
+     {"--angle", ", 30"},
+     "--angle: a missing value in ', 30'"},
+    {"an angle in a list that is not a number",
+     {"--angle", "0,thirty,60"},
+     "--angle: 'thirty' is not a number"},
+    {"an angle in a list beyond the float range",
+     {"--angle", "0,-1E40"},
+     "--angle: '-1E40' is not a finite number"},
+    {"a list of angles with a stress, one not a number",
+     {"--stress", "100,0,0", "--angle", "0,x"},
+     "--angle: 'x' is not a number"},
     {"a ratio that is not a number",
      {"--envelope", "biaxial", "--k", "1..5"},
      "--k: '1..5' is not a number"},
@@ -103,6 +185,16 @@ const std::vector<UsageCase> kStrengthCases = {
     {"a strength that is not a number",
      {"--strengths", "1500,1200,forty,200,70"},
      "--strengths: 'forty' is not a number"},
+    {"an unknown material",
+     {"--material", "t300"},
+     "--material: unknown material 't300' (t300-5208, b4-5505, scotchply-1002, t300-bsl914c, "
+     "as4-3501-6, e-glass-ly556, e-glass-my750)"},
+    {"a material besides good strengths",
+     {"--strengths", "1500,1200,40,200,70", "--material", "t300-5208"},
+     "--material and --strengths: give one of them"},
+    {"a material besides bad strengths, which are not read",
+     {"--material", "b4-5505", "--strengths", "0"},
+     "--material and --strengths: give one of them"},
 };
 
 void expect_usage_error(const UsageCase& c, const std::vector<std::string>& arguments) {
@@ -112,11 +204,7 @@ void expect_usage_error(const UsageCase& c, const std::vector<std::string>& argu
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   ASSERT_TRUE(run.err.starts_with("plyrupt-calc: ")) << run.err;
-  if (c.part) {
-    EXPECT_TRUE(run.err.starts_with("plyrupt-calc: " + c.message)) << run.err;
-  } else {
-    EXPECT_EQ(run.err, "plyrupt-calc: " + c.message + "\n");
-  }
+  EXPECT_EQ(run.err, "plyrupt-calc: " + c.message + "\n");
 }
 
 TEST(CalcUsageError, OneLineNamingTheOption) {
@@ -129,6 +217,21 @@ TEST(CalcUsageError, StrengthsThatAreNotFivePositiveNumbers) {
   for (const UsageCase& c : kStrengthCases) {
     expect_usage_error(c, c.arguments + std::vector<std::string>{"--angle", "30"});
   }
+}
+
+// With POSIXLY_CORRECT set, getopt_long would stop at the first argument that
+// is no option; every message stays the same, and so does a good run.
+TEST(CalcUsageError, TheSameUnderPosixlyCorrect) {
+  InTempFolder folder;
+  ScopedEnvironment posix("POSIXLY_CORRECT", "1");
+  for (const UsageCase& c : kCases) expect_usage_error(c, kReferenceStrengthsOption + c.arguments);
+  const CalcRun run = run_calc(
+      kReferenceStrengthsOption +
+      std::vector<std::string>{"--angle", "0", "--criterion", "max-stress", "--format", "csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "criterion,angle,sigxx_pos,sigxx_neg,sigyy_pos,sigyy_neg,tauxy_pos,tauxy_neg\n"
+            "max-stress,0,1500,1200,40,200,70,70\n");
 }
 
 }  // namespace
