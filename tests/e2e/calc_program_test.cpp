@@ -1,6 +1,8 @@
 // The built plyrupt-calc as a shell runs it: a usage error is status 2 and one
-// line (never CLI11's own statuses and two lines), standard output on a full
-// device or a closed pipe is status 1 with a diagnostic. Then plyrupt-plot
+// line in the program's own words, with or without POSIXLY_CORRECT; negative
+// values, comma lists, materials and "--" as the program reads them; standard
+// output on a full device or a closed pipe is status 1 with a diagnostic.
+// Then plyrupt-plot
 // draws its envelope CSV, one file per criterion or all three in one file,
 // with the title, criterion and legend texts of the same envelopes written
 // by plyrupt.
@@ -51,6 +53,163 @@ TEST(CalcProgram, AUsageErrorIsStatus2AndOneLine) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_TRUE(run.err.starts_with("plyrupt-calc: " + arguments.front())) << run.err;
   }
+}
+
+std::vector<std::string> operator+(std::vector<std::string> first,
+                                   const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// A shell command line of plyrupt-calc and `arguments`, each quoted.
+std::string calc_command(const std::vector<std::string>& arguments) {
+  std::string command = PLYRUPT_CALC_BINARY;
+  for (const std::string& argument : arguments) command += " '" + argument + "'";
+  return command;
+}
+
+struct ShellRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// plyrupt-calc run by the shell in `folder`, with `environment` ("NAME=value
+// " or nothing) in front.
+ShellRun run_calc_in_shell(const TempFolder& folder, const std::string& environment,
+                           const std::vector<std::string>& arguments) {
+  const int status =
+      run_in(folder.path(), environment + calc_command(arguments) + " > out.txt 2> err.txt");
+  return {status, read_file(folder.file("out.txt")).value_or("?"),
+          read_file(folder.file("err.txt")).value_or("?")};
+}
+
+TEST(CalcProgram, TheCommandLineInItsOwnWordsWithOrWithoutPosixlyCorrect) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } kCases[] = {
+      {{"--angle"}, "--angle: needs a value"},
+      {{"--angle="}, "--angle: needs a value"},
+      {{"--angle", "30", "--angle", "40"}, "--angle: given more than once"},
+      {{"--angle", "--k", "3"}, "--angle: no value before --k"},
+      {{"--ang", "30"}, "--ang: unknown option"},
+      {{"--angle", "30", "--bogus", "--worse"}, "--bogus: unknown option"},
+      {{"--angle", "30", "extra", "--bogus"},
+       "'extra': not an option; every value follows its option"},
+      {{"--angle", "30", "--", "--criterion", "tsai-wu"},
+       "'--criterion': not an option; every value follows its option"},
+      {{"--material", "t300-5208", "--strengths", "1500,1200,40,200,70", "--angle", "30"},
+       "--material and --strengths: give one of them"},
+      {{"--material", "T300-5208", "--angle", "30"},
+       "--material: unknown material 'T300-5208' (t300-5208, b4-5505, scotchply-1002, "
+       "t300-bsl914c, as4-3501-6, e-glass-ly556, e-glass-my750)"},
+      {{"--criterion", "tsai-hill,tsai-hill", "--angle", "30"},
+       "--criterion: tsai-hill given twice"},
+  };
+  TempFolder folder;
+  for (const char* environment : {"", "POSIXLY_CORRECT=1 "}) {
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(environment + c.arguments.front());
+      const ShellRun run = run_calc_in_shell(folder, environment, c.arguments);
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "plyrupt-calc: " + c.message + "\n");
+    }
+  }
+}
+
+// At 0 degrees maximum stress gives the strengths under SIGxx, SIGyy and
+// TAUxy alone; at 90 the fibres lie along y, so SIGxx meets the transverse
+// strengths and SIGyy the fibre-direction ones, and TAU12 = -TAUxy (sin(90)
+// is 1 and cos(90) -4.4E-8 in single precision, too small to show).
+TEST(CalcProgram, ARowForEachAngleAndCriterionInTheOrderGiven) {
+  TempFolder folder;
+  const std::string kHeader =
+      "criterion,angle,sigxx_pos,sigxx_neg,sigyy_pos,sigyy_neg,tauxy_pos,tauxy_neg\n";
+  ShellRun run = run_calc_in_shell(folder, "",
+                                   {"--strengths", "1500,1200,40,200,70", "--angle", "0,90",
+                                    "--criterion", "max-stress", "--format", "csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, kHeader +
+                         "max-stress,0,1500,1200,40,200,70,70\n"
+                         "max-stress,90,40,200,1500,1200,70,70\n");
+
+  // Tsai-Wu first, as listed; its numbers are not the point here.
+  run = run_calc_in_shell(folder, "",
+                          {"--strengths", "1500,1200,40,200,70", "--angle", "90,0", "--criterion",
+                           "tsai-wu,max-stress", "--format", "csv", "--"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::vector<std::string>> records = csv_records(run.out);
+  ASSERT_EQ(records.size(), 5u) << run.out;  // the header and four rows
+  EXPECT_EQ(records[1][0] + "," + records[1][1], "tsai-wu,90");
+  EXPECT_EQ(records[2][0] + "," + records[2][1], "tsai-wu,0");
+  EXPECT_EQ(run.out.substr(run.out.find("max-stress")),
+            "max-stress,90,40,200,1500,1200,70,70\n"
+            "max-stress,0,1500,1200,40,200,70,70\n");
+}
+
+// Values that start with a minus sign, after a blank or an '='. At -30
+// degrees TAU12 changes its sign and nothing else does, so the two shear
+// columns of +30 trade places.
+TEST(CalcProgram, NegativeValuesInEitherForm) {
+  TempFolder folder;
+  const std::vector<std::string> strengths = {"--strengths", "1500,1200,40,200,70", "--format",
+                                              "csv"};
+  const ShellRun blank =
+      run_calc_in_shell(folder, "", strengths + std::vector<std::string>{"--angle", "-30"});
+  const ShellRun equals =
+      run_calc_in_shell(folder, "", strengths + std::vector<std::string>{"--angle=-30"});
+  const ShellRun plus =
+      run_calc_in_shell(folder, "", strengths + std::vector<std::string>{"--angle", "30"});
+  ASSERT_EQ(blank.status, 0) << blank.err;
+  EXPECT_EQ(equals.status, 0) << equals.err;
+  EXPECT_EQ(equals.out, blank.out);
+  const std::vector<std::vector<std::string>> minus = csv_records(blank.out);
+  const std::vector<std::vector<std::string>> mirror = csv_records(plus.out);
+  ASSERT_EQ(minus.size(), 4u);  // the header and a row per criterion
+  ASSERT_EQ(mirror.size(), 4u);
+  for (std::size_t row = 1; row <= 3; ++row) {
+    std::vector<std::string> expected = mirror[row];
+    expected[1] = "-30";
+    std::swap(expected[6], expected[7]);
+    EXPECT_EQ(minus[row], expected) << blank.out;
+  }
+
+  // (-50, 20, 30) at 0 degrees: 1200/50 = 24, 40/20 = 2 and 70/30 = 2.33
+  // give R+ = 2; reversed, 1500/50 = 30, 200/20 = 10 and 70/30 give R- =
+  // 2.3333333, the float nearest 7/3.
+  const ShellRun stress =
+      run_calc_in_shell(folder, "",
+                        strengths + std::vector<std::string>{"--stress", "-50,20,30", "--angle",
+                                                             "0", "--criterion", "max-stress"});
+  EXPECT_EQ(stress.status, 0) << stress.err;
+  EXPECT_EQ(stress.out, "criterion,angle,ratio_pos,ratio_neg\nmax-stress,0,2,2.3333333\n");
+}
+
+// A material by name instead of strengths, with no maxstrs.txt about: at 0
+// degrees maximum stress gives 1 / (1 / X) of its strengths, which is X
+// itself for b4-5505's 1260, 2500, 202 and 67, and 61.000004 for 61 (1/61
+// rounds to 0.016393442 in single precision, whose reciprocal rounds up).
+TEST(CalcProgram, AMaterialByNameAndTheListOfThem) {
+  TempFolder folder;
+  const ShellRun run = run_calc_in_shell(
+      folder, "",
+      {"--material", "b4-5505", "--angle", "0", "--criterion", "max-stress", "--format", "csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "criterion,angle,sigxx_pos,sigxx_neg,sigyy_pos,sigyy_neg,tauxy_pos,tauxy_neg\n"
+            "max-stress,0,1260,2500,61.000004,202,67,67\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("maxstrs.txt")));
+
+  const ShellRun list = run_calc_in_shell(folder, "", {"--list-materials"});
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.err, "");
+  EXPECT_TRUE(list.out.starts_with("Published lamina strengths in MPa")) << list.out;
+  EXPECT_NE(list.out.find("\nb4-5505         boron/epoxy        1260      2500        61       202"
+                          "     67  [1]\n"),
+            std::string::npos)
+      << list.out;
 }
 
 TEST(CalcProgram, StandardOutputOnAFullDevice) {
