@@ -10,10 +10,8 @@ include(CMakePackageConfigHelpers)
 set(PLYRUPT_RUNTIME_PACKAGE plyrupt)
 set(PLYRUPT_DEVELOPMENT_PACKAGE libplyrupt-dev)
 
-# The programs, each with its man page man/<program>.1. A program whose
-# target this build does not define is left out.
+# The programs, each with its man page man/<program>.1.
 set(PLYRUPT_PROGRAMS plyrupt plyrupt-plot plyrupt-calc)
-set(PLYRUPT_INSTALLED_PROGRAMS)
 
 # Man pages and the changelog are installed as `gzip -9n` makes them: no
 # file name or time stamp inside, so the same text gives the same bytes.
@@ -31,13 +29,10 @@ function(plyrupt_gzip source name)
 endfunction()
 
 foreach(program IN LISTS PLYRUPT_PROGRAMS)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
-    list(APPEND PLYRUPT_INSTALLED_PROGRAMS ${program})
-    plyrupt_gzip(${PROJECT_SOURCE_DIR}/man/${program}.1 ${program}.1)
-    install(FILES ${PLYRUPT_GZIPPED_DIR}/${program}.1.gz
-            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
-  endif()
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+  plyrupt_gzip(${PROJECT_SOURCE_DIR}/man/${program}.1 ${program}.1)
+  install(FILES ${PLYRUPT_GZIPPED_DIR}/${program}.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
 endforeach()
 
 set(PLYRUPT_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
@@ -46,7 +41,7 @@ plyrupt_gzip(${PLYRUPT_DEBIAN_DIR}/changelog changelog)
 # Everything `cmake --install` takes from the build tree (`make release`
 # builds this target).
 add_custom_target(plyrupt_installable ALL DEPENDS ${PLYRUPT_GZIPPED_FILES})
-add_dependencies(plyrupt_installable plyrupt_criteria ${PLYRUPT_INSTALLED_PROGRAMS})
+add_dependencies(plyrupt_installable plyrupt_criteria ${PLYRUPT_PROGRAMS})
 
 # The README links docs/ beside itself, so docs/ goes in below it.
 set(PLYRUPT_RUNTIME_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PLYRUPT_RUNTIME_PACKAGE})

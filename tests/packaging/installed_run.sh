@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the staged programs as a user would, from a folder of their own with
 # nothing of the build tree around: the envelope analysis with typed
-# strengths, then plyrupt-plot on the envelope file it wrote.
+# strengths, then plyrupt-plot on the envelope file it wrote, and
+# plyrupt-calc with a material's strengths.
 #   installed_run.sh <stage dir> <work dir> <static C++ runtime: ON/OFF>
 set -euo pipefail
 stage=$1 work=$2 static_runtime=$3
@@ -33,6 +34,20 @@ env -i PATH=/usr/bin:/bin "$stage/bin/plyrupt-plot" -o envelope.svg Envelop.txt 
   fail "plyrupt-plot ended with status $?"
 grep -q '<svg' envelope.svg || fail "envelope.svg holds no SVG document"
 
+# t300-5208 at 0 and 90 degrees by maximum stress: the strengths (Xt 1500,
+# Xc 1500, Yt 40, Yc 246, S 68), SIGxx meeting the fibre-direction ones at 0
+# and the transverse ones at 90 (where sin^2 is 1 in single precision and
+# cos^2 too small to show). A unit load's fibre-axis stress of 1 gives
+# 1 / (1 / X), which is X except for 246: 1/246 rounds to 0.0040650405,
+# whose reciprocal rounds to 246.00002.
+env -i PATH=/usr/bin:/bin "$stage/bin/plyrupt-calc" --material t300-5208 --angle 0,90 \
+  --criterion max-stress --format csv > calc.csv 2> errors.txt ||
+  fail "plyrupt-calc ended with status $?: $(cat errors.txt)"
+[ "$(sed -n 2p calc.csv)" = "max-stress,0,1500,1500,40,246.00002,68,68" ] ||
+  fail "plyrupt-calc at 0 degrees: $(sed -n 2p calc.csv)"
+[ "$(sed -n 3p calc.csv)" = "max-stress,90,40,246.00002,1500,1500,68,68" ] ||
+  fail "plyrupt-calc at 90 degrees: $(sed -n 3p calc.csv)"
+
 # Linked with its own copy of the C++ runtime, plyrupt needs no libstdc++
 # at run time (the start-up cost of the shared one is most of a run).
 if [ "$static_runtime" = ON ] && tool_present readelf binutils; then
@@ -40,4 +55,4 @@ if [ "$static_runtime" = ON ] && tool_present readelf binutils; then
     fail "plyrupt needs the shared C++ runtime"
   fi
 fi
-echo "installed plyrupt and plyrupt-plot ran end to end"
+echo "installed plyrupt, plyrupt-plot and plyrupt-calc ran end to end"

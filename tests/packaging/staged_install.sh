@@ -17,7 +17,9 @@ diff -u <(expected_files "$expected") \
         <(cd "$stage" && find . -type f -printf '%P\n' | normalised_file_list) ||
   fail "the staged install holds other files than expected"
 
-[ -x "$stage/bin/plyrupt" ] && [ -x "$stage/bin/plyrupt-plot" ] || fail "programs not executable"
+for program in plyrupt plyrupt-plot plyrupt-calc; do
+  [ -x "$stage/bin/$program" ] || fail "$program is not installed as an executable program"
+done
 
 # The package must find everything relative to itself: a path into the
 # source or build tree would make it work here and nowhere else.
