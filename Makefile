@@ -46,8 +46,9 @@ test-sanitize:
 fuzz:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DPLYRUPT_FUZZ=ON -DPLYRUPT_BUILD_TESTS=OFF -DPLYRUPT_BUILD_BENCH=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_freeform fuzz_dialogue
-	for target in freeform dialogue; do \
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_freeform fuzz_dialogue fuzz_calc_command_line \
+	  fuzz_calc_numbers
+	for target in freeform dialogue calc_command_line calc_numbers; do \
 	  mkdir -p $(abspath $(FUZZ_DIR))/corpus-$$target && \
 	  $(abspath $(FUZZ_DIR))/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	    -rss_limit_mb=2048 -artifact_prefix=$(abspath $(FUZZ_DIR))/crash-$$target- \

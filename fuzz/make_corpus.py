@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of both fuzz targets from the dialogue's and the
-reader's edge cases. Run it from this folder; the files are committed."""
+"""Writes the seed corpus of each fuzz target from the edge cases of the
+reader, the dialogue and plyrupt-calc's command line. Run it from this folder; the files are committed."""
 import os
 
 REC = "   1500.000       1200.000       40.00000       200.0000       70.00000    \r\n"
@@ -44,4 +44,40 @@ for name, text in freeform.items():
         f.write(text.encode("latin-1"))
 for name, data in dialogues.items():
     with open(os.path.join("corpus/dialogue", name), "wb") as f:
+        f.write(data)
+
+# plyrupt-calc's command line: the arguments joined with NUL bytes.
+calc_command_lines = {
+    "angle_list": ["--strengths", "1500,1200,40,200,70", "--angle", "0,-30,90", "--criterion",
+                   "tsai-wu,max-stress", "--format", "csv"],
+    "stress_negative": ["--strengths=1500 1200 40 200 70", "--stress", "-50,20,30", "--angle=-30",
+                        "--format", "json"],
+    "envelope_plane": ["--material", "t300-5208", "--envelope", "plane", "--k1", "-.5", "--k2",
+                       "2.5E-1", "--criterion", "all"],
+    "biaxial_text": ["--material=as4-3501-6", "--envelope", "biaxial", "--k", "0.3"],
+    "missing_values": ["--angle", "--k", "3", "--angle="],
+    "unknown": ["--ang", "30", "--bogus", "-hx", "--", "extra"],
+    "repeated": ["--criterion", "tsai-wu,tsai-wu,all", "--angle", "0,,30", "--angle", "1"],
+    "flags": ["--list-materials", "--version", "-h", "--help=1"],
+    "conflict": ["--material", "b4-5505", "--strengths", "0,0", "--angle", "1e40"],
+}
+
+# A number option's text: a byte for how many values, then the text.
+calc_numbers = {
+    "one": b"\x00-30",
+    "five": b"\x045*70",
+    "list": b"\x00 0, -45.5 ,+.5E1,2.5D-1",
+    "list_gaps": b"\x00,0,,30 60,",
+    "words": b"\x02thirty,.t.,'x',2*F",
+    "huge": b"\x011e39,-1E40,99999999999",
+    "slash": b"\x0230/,1 /",
+}
+
+os.makedirs("corpus/calc_command_line", exist_ok=True)
+os.makedirs("corpus/calc_numbers", exist_ok=True)
+for name, arguments in calc_command_lines.items():
+    with open(os.path.join("corpus/calc_command_line", name), "wb") as f:
+        f.write(b"\0".join(a.encode("ascii") for a in arguments))
+for name, data in calc_numbers.items():
+    with open(os.path.join("corpus/calc_numbers", name), "wb") as f:
         f.write(data)
