@@ -83,6 +83,16 @@ void write_output(std::ostream& out, std::string_view text) {
   }
 }
 
+// A usage message quotes what was typed, which may hold a line end or
+// another control character; each becomes '?', so the message stays one
+// line.
+std::string one_line(std::string message) {
+  for (char& c : message) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return message;
+}
+
 // The text for standard output, or nothing after a usage message on `err`.
 std::optional<std::string> calc_output(const std::vector<std::string>& arguments,
                                        std::ostream& err) {
@@ -91,7 +101,7 @@ std::optional<std::string> calc_output(const std::vector<std::string>& arguments
   if (options.version) return std::string(kProgram) + " " + PLYRUPT_VERSION + "\n";
   if (options.list_materials) return material_list_text();
   if (!options.request) {
-    err << kProgram << ": " << options.usage_error << "\n";
+    err << kProgram << ": " << one_line(options.usage_error) << "\n";
     return std::nullopt;
   }
   const CalcRequest& request = *options.request;

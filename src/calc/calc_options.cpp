@@ -24,8 +24,6 @@ struct FormatWord {
 constexpr FormatWord kFormatWords[] = {
     {OutputFormat::kText, "text"}, {OutputFormat::kCsv, "csv"}, {OutputFormat::kJson, "json"}};
 
-using OptionTexts = CommandLineTexts;
-
 // A value read from the command line, or the one line that says what is
 // wrong with it.
 template <typename T>
@@ -117,7 +115,7 @@ Checked<OutputFormat> format_from(const std::string& word) {
 
 // The envelope mode and its ratios. Each load takes exactly its own ratios:
 // k for biaxial, k1 and k2 for plane, none for the others.
-Checked<CalcMode> envelope_from(const OptionTexts& o) {
+Checked<CalcMode> envelope_from(const CommandLineTexts& o) {
   const std::optional<EnvelopeType> type = load_from_word(*o.envelope);
   if (!type) {
     return refused<CalcMode>("--envelope: unknown envelope '" + *o.envelope + "' (" +
@@ -156,7 +154,7 @@ Checked<CalcMode> envelope_from(const OptionTexts& o) {
   return {mode, {}};
 }
 
-Checked<CalcMode> mode_from(const OptionTexts& o) {
+Checked<CalcMode> mode_from(const CommandLineTexts& o) {
   if (o.envelope) {
     if (o.angle) return refused<CalcMode>("--angle: not with --envelope, which covers every angle");
     if (o.stress) return refused<CalcMode>("--stress: not with --envelope; give one mode");
@@ -188,7 +186,7 @@ CalcOptions read_calc_options(const std::vector<std::string>& arguments) {
   SplitCommandLine split = split_command_line(arguments);
   options.usage_error = std::move(split.error);
   if (!options.usage_error.empty()) return options;
-  const OptionTexts& o = split.texts;
+  const CommandLineTexts& o = split.texts;
   // Help first, then the version, then the materials, as GNU programs do.
   if (o.help || o.version || o.list_materials) {
     options.help = o.help;

@@ -76,6 +76,7 @@ const std::vector<UsageCase> kCases = {
      "'--criterion': not an option; every value follows its option"},
     {"-- where a value belongs", {"--angle", "--", "-30"}, "--angle: no value before --"},
     {"a short option where a value belongs", {"--angle", "-h"}, "--angle: no value before -h"},
+    {"a line end in what is quoted", {"--angle", "30", "--bo\ngus\r"}, "--bo?gus?: unknown option"},
     {"a lone minus sign",
      {"--angle", "30", "-"},
      "'-': not an option; every value follows its option"},
