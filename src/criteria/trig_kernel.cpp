@@ -53,14 +53,14 @@ double sine_tail(double z) {
 // cos r - 1 over r² as a polynomial in z = r²: -1/2! + z/4! - ... + z^8/18!.
 // The first term left out, r^20/20!, is below 2^-66 of cos r for |r| <= pi/4.
 double cosine_tail(double z) {
-  double p = inverse_factorial(18);
-  p = -inverse_factorial(16) + z * p;
-  p = inverse_factorial(14) + z * p;
-  p = -inverse_factorial(12) + z * p;
-  p = inverse_factorial(10) + z * p;
-  p = -inverse_factorial(8) + z * p;
-  p = inverse_factorial(6) + z * p;
-  p = -inverse_factorial(4) + z * p;
+  double p = -inverse_factorial(18);
+  p = inverse_factorial(16) + z * p;
+  p = -inverse_factorial(14) + z * p;
+  p = inverse_factorial(12) + z * p;
+  p = -inverse_factorial(10) + z * p;
+  p = inverse_factorial(8) + z * p;
+  p = -inverse_factorial(6) + z * p;
+  p = inverse_factorial(4) + z * p;
   p = -0.5 + z * p;
   return p;
 }

@@ -7,7 +7,10 @@
 // of the approximation, the exact value rounds to the same float as the
 // approximation, and that float is what sine_cosine() must return. Otherwise
 // MPFR works out the correctly rounded float. The pass also checks the one
-// assumption of the bound: after reduction, |r| >= 2^-39 for every |x| > pi/4.
+// assumption of the bound: after reduction, |r| >= 2^-39 for every |x| > pi/4;
+// and, as a guard against a slip in the bound's derivation or its code (the
+// proof rests on it), measures the actual error against MPFR at every 4096th
+// argument.
 //
 //   plyrupt-verify-trig [--threads N] [--from BITS --to BITS] [--hard-cases]
 //
@@ -40,6 +43,7 @@ namespace {
 constexpr std::uint32_t kLargestUnreduced = 0x3f490fda;  // the largest float below pi/4
 constexpr double kSmallestReduced = 0x1p-39;
 constexpr std::uint64_t kChunk = 1u << 16;
+constexpr std::uint32_t kBoundSampleMask = 0xfff;
 
 // The float every value within kSineCosineRelativeError of `approx` rounds
 // to, when they all round to the same one. The halfway points next to the
@@ -86,6 +90,8 @@ struct Shared {
   Tally sine;
   Tally cosine;
   double smallest_reduced = 1.0;
+  std::uint64_t bound_samples = 0;
+  double largest_error = 0.0;
   std::vector<Undecided> undecided;
   std::vector<std::string> differences;
 };
@@ -107,6 +113,8 @@ void worker(Shared& shared) {
   Tally sine;
   Tally cosine;
   double smallest_reduced = 1.0;
+  std::uint64_t bound_samples = 0;
+  double largest_error = 0.0;
   std::vector<Undecided> undecided;
   std::vector<std::string> differences;
   for (;;) {
@@ -129,6 +137,11 @@ void worker(Shared& shared) {
       if (magnitude_bits > kLargestUnreduced && magnitude_bits < 0x7f800000u) {
         smallest_reduced = std::min(
             {smallest_reduced, std::fabs(approx.sine), std::fabs(approx.cosine)});
+      }
+      if ((bits & kBoundSampleMask) == 0x5a5 && std::isfinite(x)) {
+        ++bound_samples;
+        largest_error = std::max({largest_error, mpfr_sine_relative_error(x, approx.sine),
+                                  mpfr_cosine_relative_error(x, approx.cosine)});
       }
       if (hard) {
         // Both results of |x|, for the table.
@@ -153,6 +166,8 @@ void worker(Shared& shared) {
     total->differ += part->differ;
   }
   shared.smallest_reduced = std::min(shared.smallest_reduced, smallest_reduced);
+  shared.bound_samples += bound_samples;
+  shared.largest_error = std::max(shared.largest_error, largest_error);
   shared.undecided.insert(shared.undecided.end(), undecided.begin(), undecided.end());
   shared.differences.insert(shared.differences.end(), differences.begin(), differences.end());
 }
@@ -210,7 +225,7 @@ int run(int argc, char** argv) {
   }
 
   const auto start = std::chrono::steady_clock::now();
-  Shared shared{first, last, {first}, {}, {}, {}, 1.0, {}, {}};
+  Shared shared{first, last, {first}, {}, {}, {}, 1.0, 0, 0.0, {}, {}};
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker, std::ref(shared));
   for (std::thread& t : pool) t.join();
@@ -223,16 +238,21 @@ int run(int argc, char** argv) {
   }
   for (const std::string& line : shared.differences) std::printf("differs: %s\n", line.c_str());
   const bool reduction_ok = shared.smallest_reduced >= kSmallestReduced;
+  const bool bound_ok = shared.largest_error <= kSineCosineRelativeError;
   std::printf("sine:   %" PRIu64 " inputs checked, %" PRIu64 " MPFR calls, %" PRIu64
               " inputs differ\n",
               shared.sine.checked, shared.sine.mpfr_calls, shared.sine.differ);
   std::printf("cosine: %" PRIu64 " inputs checked, %" PRIu64 " MPFR calls, %" PRIu64
               " inputs differ\n",
               shared.cosine.checked, shared.cosine.mpfr_calls, shared.cosine.differ);
-  std::printf("error bound %a; smallest reduced |r| %a (%s 2^-39); %u threads, %.1f s\n",
-              kSineCosineRelativeError, shared.smallest_reduced,
-              reduction_ok ? "at least" : "BELOW", threads, seconds);
-  return shared.sine.differ == 0 && shared.cosine.differ == 0 && reduction_ok ? 0 : 1;
+  std::printf("error bound 2^%d; largest error measured at %" PRIu64
+              " sampled inputs %.2f·2^-53 (%s the bound); smallest reduced |r| 2^%.1f (%s 2^-39);"
+              " %u threads, %.1f s\n",
+              std::ilogb(kSineCosineRelativeError), shared.bound_samples,
+              shared.largest_error * 0x1p53, bound_ok ? "within" : "ABOVE",
+              std::log2(shared.smallest_reduced), reduction_ok ? "at least" : "BELOW", threads,
+              seconds);
+  return shared.sine.differ == 0 && shared.cosine.differ == 0 && reduction_ok && bound_ok ? 0 : 1;
 }
 
 }  // namespace
