@@ -3,11 +3,12 @@
 // correctly rounded float unless the value lies that close to a point halfway
 // between two floats. The few arguments where it does (found by the proof,
 // tools/verify_trig) carry their correctly rounded results in a table.
+#include "criteria/trig.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 
-#include "criteria/trig.h"
 #include "criteria/trig_hard_cases.h"
 #include "criteria/trig_kernel.h"
 

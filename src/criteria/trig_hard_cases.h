@@ -15,6 +15,39 @@ struct TrigHardCase {
   float cosine;                  // cos |x|
 };
 
-inline constexpr std::array<TrigHardCase, 0> kTrigHardCases{};
+inline constexpr std::array<TrigHardCase, 32> kTrigHardCases{{
+    {0x39800000, 0x1p-12f, 0x1p+0f},                 // x = 0.000244140625
+    {0x3a544395, 0x1.a88726p-11f, 0x1.fffff6p-1f},   // x = 0.000809722871
+    {0x3c107fe6, 0x1.20fed6p-7f, 0x1.fffae8p-1f},    // x = 0.00881955586
+    {0x3dcf5597, 0x1.9df5f2p-4f, 0x1.fd60e4p-1f},    // x = 0.101237468
+    {0x3ef3830f, 0x1.d4de8ap-2f, 0x1.c72cd4p-1f},    // x = 0.475609273
+    {0x424790ce, -0x1.762da6p-2f, 0x1.dc9802p-1f},   // x = 49.8914108
+    {0x4371ade3, 0x1.c5b4acp-3f, -0x1.f34726p-1f},   // x = 241.679245
+    {0x45a8abb3, 0x1.a35bc4p-3f, 0x1.f526bep-1f},    // x = 5397.4624
+    {0x46199998, -0x1.63f4bap-2f, -0x1.e01216p-1f},  // x = 9830.39844
+    {0x4fb56937, -0x1.fff96ep-1f, 0x1.4830e2p-7f},   // x = 6.08714291e+09
+    {0x55cafb2a, -0x1.fcf42ep-1f, 0x1.be23e8p-4f},   // x = 2.78975113e+13
+    {0x55e5235d, -0x1.eec1ep-1f, -0x1.078234p-2f},   // x = 3.14925059e+13
+    {0x5922aa80, -0x1.b0ea44p-1f, 0x1.115d7ep-1f},   // x = 2.86165081e+15
+    {0x59443c0a, 0x1.4d32cap-1f, 0x1.84bec4p-1f},    // x = 3.45219432e+15
+    {0x5dadd689, -0x1.e9f93cp-1f, 0x1.291e72p-2f},   // x = 1.56579376e+18
+    {0x5f18b878, 0x1.5ac1eep-4f, 0x1.fe2976p-1f},    // x = 1.10046776e+19
+    {0x5f208d82, 0x1.58ed1p-1f, 0x1.7a60dp-1f},      // x = 1.1569046e+19
+    {0x6115cb11, -0x1.f983c2p-3f, 0x1.f0285ep-1f},   // x = 1.72699834e+20
+    {0x61703976, -0x1.cee5p-1f, 0x1.b598acp-2f},     // x = 2.76959942e+20
+    {0x61dfc847, -0x1.0129bep-1f, 0x1.babb42p-1f},   // x = 5.16006929e+20
+    {0x6446cec0, -0x1.d32b7ap-1f, -0x1.a30778p-2f},  // x = 1.46694129e+22
+    {0x653cee8f, 0x1.61be72p-1f, 0x1.7225c8p-1f},    // x = 5.57628455e+22
+    {0x67a9242b, -0x1.ff5702p-1f, -0x1.9fdc7p-5f},   // x = 1.59749423e+24
+    {0x6a3f60ff, -0x1.f3dcbep-1f, -0x1.bb4aaep-3f},  // x = 5.78407207e+25
+    {0x6d734599, -0x1.b6a26ap-1f, -0x1.081732p-1f},  // x = 4.70556224e+27
+    {0x73243f06, 0x1.287508p-2f, -0x1.ea12e2p-1f},   // x = 1.30129235e+31
+    {0x7908cd73, 0x1.c8f9e2p-3f, 0x1.f3176ap-1f},    // x = 4.43949611e+34
+    {0x79d1f6d3, -0x1.f511dcp-1f, -0x1.a4ea2ep-3f},  // x = 1.36274529e+35
+    {0x7a38ab34, -0x1.8afcdcp-3f, 0x1.f6632ap-1f},   // x = 2.39713758e+35
+    {0x7a4b1a27, -0x1.597848p-3f, 0x1.f8a9b4p-1f},   // x = 2.63641674e+35
+    {0x7a5aacdb, 0x1.b50776p-2f, 0x1.cf074ap-1f},    // x = 2.8385666e+35
+    {0x7a817b08, 0x1.36927cp-3f, -0x1.fa142p-1f},    // x = 3.36150832e+35
+}};
 
 }  // namespace plyrupt

@@ -2,11 +2,11 @@
 // exactly enough for any float, x = N·pi/2 + r with |r| <= pi/4, and the
 // Taylor series of sin r and cos r are summed far enough that what they leave
 // out is below 2^-62 of the value. docs/numerics.md bounds every error.
+#include "criteria/trig_kernel.h"
+
 #include <bit>
 #include <cstdint>
 #include <limits>
-
-#include "criteria/trig_kernel.h"
 
 namespace plyrupt {
 
@@ -19,9 +19,9 @@ __extension__ typedef __int128 Int128;
 // The bits of 2/pi, with 32 zero bits in front: this 320-bit integer is
 // floor(2/pi · 2^288). Bit i of it (from the top, i = 0 first) has the weight
 // 2^(31 - i) in 2/pi.
-constexpr std::uint64_t kTwoOverPi[5] = {
-    0x00000000a2f9836eULL, 0x4e441529fc2757d1ULL, 0xf534ddc0db629599ULL,
-    0x3c439041fe5163abULL, 0xdebbc561b7246e3aULL};
+constexpr std::uint64_t kTwoOverPi[5] = {0x00000000a2f9836eULL, 0x4e441529fc2757d1ULL,
+                                         0xf534ddc0db629599ULL, 0x3c439041fe5163abULL,
+                                         0xdebbc561b7246e3aULL};
 
 // floor(pi/2 · 2^63).
 constexpr std::uint64_t kHalfPiFixed = 0xc90fdaa22168c234ULL;
@@ -103,15 +103,18 @@ double reduce(std::uint32_t magnitude_bits, unsigned& quadrant) {
   quadrant = static_cast<unsigned>(nearest) & 3u;
   const Int128 fraction = static_cast<Int128>(product - (nearest << 126));
 
-  Uint128 magnitude = fraction < 0 ? -static_cast<Uint128>(fraction) : static_cast<Uint128>(fraction);
+  Uint128 magnitude =
+      fraction < 0 ? -static_cast<Uint128>(fraction) : static_cast<Uint128>(fraction);
   if (magnitude == 0) return 0.0;
   // r = f·pi/2: the fraction's leading 64 bits times those of pi/2, each
   // truncation below 2^-62 relative, then one rounding to double.
   const std::uint64_t upper = static_cast<std::uint64_t>(magnitude >> 64);
-  const int leading_zeros = upper != 0 ? std::countl_zero(upper)
-                                       : 64 + std::countl_zero(static_cast<std::uint64_t>(magnitude));
+  const int leading_zeros = upper != 0
+                                ? std::countl_zero(upper)
+                                : 64 + std::countl_zero(static_cast<std::uint64_t>(magnitude));
   magnitude <<= leading_zeros;
-  const Uint128 scaled = static_cast<Uint128>(static_cast<std::uint64_t>(magnitude >> 64)) * kHalfPiFixed;
+  const Uint128 scaled =
+      static_cast<Uint128>(static_cast<std::uint64_t>(magnitude >> 64)) * kHalfPiFixed;
   const double r = static_cast<double>(static_cast<std::uint64_t>(scaled >> 64)) *
                    power_of_two(-61 - leading_zeros);
   return fraction < 0 ? -r : r;

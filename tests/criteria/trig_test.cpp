@@ -6,6 +6,8 @@
 // range is proved by `make verify-trig`; this catches a broken build or edit
 // in seconds. The double evaluation's error bound, on which that proof
 // rests, is measured on the sample too.
+#include "criteria/trig.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -17,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "criteria/trig.h"
 #include "criteria/trig_hard_cases.h"
 #include "criteria/trig_kernel.h"
 #include "e2e/outside_tool.h"
@@ -96,7 +97,8 @@ std::vector<float> random_arguments(std::size_t count) {
   std::mt19937 generator(20261214);
   std::vector<float> sample;
   std::uniform_int_distribution<std::uint32_t> any_bits;
-  for (std::size_t i = 0; i < count / 2; ++i) sample.push_back(std::bit_cast<float>(any_bits(generator)));
+  for (std::size_t i = 0; i < count / 2; ++i)
+    sample.push_back(std::bit_cast<float>(any_bits(generator)));
   std::uniform_real_distribution<float> small(-4.0f, 4.0f);
   for (std::size_t i = 0; i < count / 2; ++i) sample.push_back(small(generator));
   return sample;
@@ -146,8 +148,7 @@ void expect_within_bound(const std::vector<float>& sample) {
       worst_argument = x;
     }
   }
-  EXPECT_LE(worst, kSineCosineRelativeError)
-      << "at x = " << std::hexfloat << worst_argument;
+  EXPECT_LE(worst, kSineCosineRelativeError) << "at x = " << std::hexfloat << worst_argument;
 }
 
 TEST(SineCosineTest, EnvelopeAnglesAreCorrectlyRounded) {

@@ -53,8 +53,10 @@ bool decided(double approx, float& rounded) {
   const float nearest = static_cast<float>(magnitude);
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(nearest);
   const double below =
-      bits == 0 ? -0x1p-150
-                : (static_cast<double>(std::bit_cast<float>(bits - 1)) + static_cast<double>(nearest)) / 2.0;
+      bits == 0
+          ? -0x1p-150
+          : (static_cast<double>(std::bit_cast<float>(bits - 1)) + static_cast<double>(nearest)) /
+                2.0;
   const double above =
       (static_cast<double>(std::bit_cast<float>(bits + 1)) + static_cast<double>(nearest)) / 2.0;
   const double tolerance = kSineCosineRelativeError * magnitude;
@@ -135,8 +137,8 @@ void worker(Shared& shared) {
       check_one(x, ours.cosine, approx.cosine, mpfr_cosine, cosine, hard, expected_cosine);
       const std::uint32_t magnitude_bits = bits & 0x7fffffffu;
       if (magnitude_bits > kLargestUnreduced && magnitude_bits < 0x7f800000u) {
-        smallest_reduced = std::min(
-            {smallest_reduced, std::fabs(approx.sine), std::fabs(approx.cosine)});
+        smallest_reduced =
+            std::min({smallest_reduced, std::fabs(approx.sine), std::fabs(approx.cosine)});
       }
       if ((bits & kBoundSampleMask) == 0x5a5 && std::isfinite(x)) {
         ++bound_samples;
@@ -151,7 +153,8 @@ void worker(Shared& shared) {
       if ((sine.differ != sine_differ || cosine.differ != cosine_differ) &&
           differences.size() < 20) {
         char line[160];
-        std::snprintf(line, sizeof line, "x = %a (%08" PRIx32 "): sine %a, expected %a; cosine %a, expected %a",
+        std::snprintf(line, sizeof line,
+                      "x = %a (%08" PRIx32 "): sine %a, expected %a; cosine %a, expected %a",
                       static_cast<double>(x), bits, static_cast<double>(ours.sine),
                       static_cast<double>(expected_sine), static_cast<double>(ours.cosine),
                       static_cast<double>(expected_cosine));
@@ -175,9 +178,10 @@ void worker(Shared& shared) {
 void print_hard_cases(std::vector<Undecided> undecided) {
   std::sort(undecided.begin(), undecided.end(),
             [](const Undecided& a, const Undecided& b) { return a.bits < b.bits; });
-  undecided.erase(std::unique(undecided.begin(), undecided.end(),
-                              [](const Undecided& a, const Undecided& b) { return a.bits == b.bits; }),
-                  undecided.end());
+  undecided.erase(
+      std::unique(undecided.begin(), undecided.end(),
+                  [](const Undecided& a, const Undecided& b) { return a.bits == b.bits; }),
+      undecided.end());
   std::printf(
       "// The arguments whose sine or cosine trig_kernel cannot round with certainty\n"
       "// (its value lies within the error bound of a point halfway between two\n"
@@ -192,8 +196,9 @@ void print_hard_cases(std::vector<Undecided> undecided) {
       "inline constexpr std::array<TrigHardCase, %zu> kTrigHardCases{{\n",
       undecided.size());
   for (const Undecided& u : undecided) {
-    std::printf("    {0x%08" PRIx32 ", %af, %af},  // x = %.9g\n", u.bits, static_cast<double>(u.sine),
-                static_cast<double>(u.cosine), static_cast<double>(std::bit_cast<float>(u.bits)));
+    std::printf("    {0x%08" PRIx32 ", %af, %af},  // x = %.9g\n", u.bits,
+                static_cast<double>(u.sine), static_cast<double>(u.cosine),
+                static_cast<double>(std::bit_cast<float>(u.bits)));
   }
   std::printf("}};\n\n}  // namespace plyrupt\n");
 }
@@ -214,8 +219,9 @@ int run(int argc, char** argv) {
     } else if (option == "--hard-cases") {
       hard_cases = true;
     } else {
-      std::fprintf(stderr,
-                   "usage: plyrupt-verify-trig [--threads N] [--from BITS --to BITS] [--hard-cases]\n");
+      std::fprintf(
+          stderr,
+          "usage: plyrupt-verify-trig [--threads N] [--from BITS --to BITS] [--hard-cases]\n");
       return 2;
     }
   }
@@ -232,26 +238,31 @@ int run(int argc, char** argv) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  if (hard_cases) {
-    print_hard_cases(shared.undecided);
-    return 0;
+  // With --hard-cases the table goes to standard output and the summary to
+  // standard error.
+  std::FILE* const summary = hard_cases ? stderr : stdout;
+  if (hard_cases) print_hard_cases(shared.undecided);
+  for (const std::string& line : shared.differences) {
+    std::fprintf(summary, "differs: %s\n", line.c_str());
   }
-  for (const std::string& line : shared.differences) std::printf("differs: %s\n", line.c_str());
   const bool reduction_ok = shared.smallest_reduced >= kSmallestReduced;
   const bool bound_ok = shared.largest_error <= kSineCosineRelativeError;
-  std::printf("sine:   %" PRIu64 " inputs checked, %" PRIu64 " MPFR calls, %" PRIu64
-              " inputs differ\n",
-              shared.sine.checked, shared.sine.mpfr_calls, shared.sine.differ);
-  std::printf("cosine: %" PRIu64 " inputs checked, %" PRIu64 " MPFR calls, %" PRIu64
-              " inputs differ\n",
-              shared.cosine.checked, shared.cosine.mpfr_calls, shared.cosine.differ);
-  std::printf("error bound 2^%d; largest error measured at %" PRIu64
-              " sampled inputs %.2f·2^-53 (%s the bound); smallest reduced |r| 2^%.1f (%s 2^-39);"
-              " %u threads, %.1f s\n",
-              std::ilogb(kSineCosineRelativeError), shared.bound_samples,
-              shared.largest_error * 0x1p53, bound_ok ? "within" : "ABOVE",
-              std::log2(shared.smallest_reduced), reduction_ok ? "at least" : "BELOW", threads,
-              seconds);
+  std::fprintf(summary,
+               "sine:   %" PRIu64 " inputs checked, %" PRIu64 " MPFR calls, %" PRIu64
+               " inputs differ\n",
+               shared.sine.checked, shared.sine.mpfr_calls, shared.sine.differ);
+  std::fprintf(summary,
+               "cosine: %" PRIu64 " inputs checked, %" PRIu64 " MPFR calls, %" PRIu64
+               " inputs differ\n",
+               shared.cosine.checked, shared.cosine.mpfr_calls, shared.cosine.differ);
+  std::fprintf(summary,
+               "error bound 2^%d; largest error measured at %" PRIu64
+               " sampled inputs %.2f·2^-53 (%s the bound); smallest reduced |r| 2^%.1f (%s 2^-39);"
+               " %u threads, %.1f s\n",
+               std::ilogb(kSineCosineRelativeError), shared.bound_samples,
+               shared.largest_error * 0x1p53, bound_ok ? "within" : "ABOVE",
+               std::log2(shared.smallest_reduced), reduction_ok ? "at least" : "BELOW", threads,
+               seconds);
   return shared.sine.differ == 0 && shared.cosine.differ == 0 && reduction_ok && bound_ok ? 0 : 1;
 }
 
