@@ -178,6 +178,7 @@ PYBIND11_MODULE(plyrupt, module) {
   using namespace plyrupt::python;
   module.doc() = kModuleDoc;
   module.attr("__version__") = PLYRUPT_VERSION;
+  look_up_numpy();
   module.def("strength_ratio", &strength_ratio_arrays, kStrengthRatioDoc, py::arg("criterion"),
              py::arg("degrees"), py::arg("stress"), py::arg("strengths"));
   module.def("envelope", &envelope_arrays, kEnvelopeDoc, py::arg("criterion"), py::arg("load"),

@@ -24,10 +24,18 @@ using FloatArray = py::array_t<float, py::array::c_style | py::array::forcecast>
 // Below this many states a second thread costs more than it saves.
 constexpr std::size_t kStatesPerThread = 65536;
 
+// numpy's functions, looked up once when the module is imported (a call for
+// a single state costs little more than the look-ups would). Never
+// destroyed, so nothing is left to release after the interpreter has gone.
+const py::object* numpy_asarray = nullptr;
+const py::object* numpy_broadcast_to = nullptr;
+
 // The array of `value` as numpy makes it, refused with TypeError unless it
 // holds numbers (booleans, integers or floats).
 py::array numeric_array(const py::object& value, const char* name) {
-  const py::array array = py::module_::import("numpy").attr("asarray")(value);
+  const py::array array = py::isinstance<py::array>(value)
+                              ? py::reinterpret_borrow<py::array>(value)
+                              : py::array((*numpy_asarray)(value));
   const char kind = array.dtype().kind();
   if (kind != 'b' && kind != 'i' && kind != 'u' && kind != 'f') {
     throw py::type_error(std::string(name) + " must hold real numbers, not " +
@@ -54,7 +62,9 @@ std::vector<py::ssize_t> shape_of(const py::array& array) {
 // thread, run in this thread alone.
 template <typename Work>
 void split_across_cores(std::size_t count, Work work) {
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  if (count < 2 * kStatesPerThread) return work(0, count);
+  // Asked once: the count of cores comes from a file read.
+  static const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t slices = std::clamp<std::size_t>(count / kStatesPerThread, 1, cores);
   const std::size_t slice = (count + slices - 1) / std::max<std::size_t>(slices, 1);
   std::vector<std::thread> helpers;
@@ -73,6 +83,12 @@ void split_across_cores(std::size_t count, Work work) {
 }
 
 }  // namespace
+
+void look_up_numpy() {
+  const py::module_ numpy = py::module_::import("numpy");
+  numpy_asarray = new py::object(numpy.attr("asarray"));
+  numpy_broadcast_to = new py::object(numpy.attr("broadcast_to"));
+}
 
 py::array_t<float> strength_ratio_arrays(const std::string& criterion_word,
                                          const py::object& degrees, const py::object& stress,
@@ -101,7 +117,7 @@ py::array_t<float> strength_ratio_arrays(const std::string& criterion_word,
     try {
       py::tuple shape(state_shape.size());
       for (std::size_t i = 0; i < state_shape.size(); ++i) shape[i] = py::int_(state_shape[i]);
-      broadcast = py::module_::import("numpy").attr("broadcast_to")(degree_numbers, shape);
+      broadcast = (*numpy_broadcast_to)(degree_numbers, shape);
     } catch (const py::error_already_set& error) {
       if (!error.matches(PyExc_ValueError)) throw;
       throw py::value_error("degrees of shape " + shape_text(shape_of(degree_numbers)) +

@@ -11,6 +11,9 @@
 
 namespace plyrupt::python {
 
+// Once, when the module is imported, before any strength_ratio_arrays().
+void look_up_numpy();
+
 pybind11::array_t<float> strength_ratio_arrays(const std::string& criterion,
                                                const pybind11::object& degrees,
                                                const pybind11::object& stress,
