@@ -70,12 +70,16 @@ def numpy_ratios(criterion, degrees, stress, strengths):
 
 
 def best_of(runs, call):
-    times = []
+    """The least wall time and the least CPU time (all threads) of `runs`
+    calls, in seconds: on a shared machine the CPU time shows the work done
+    whatever else runs."""
+    wall, cpu = [], []
     for _ in range(runs):
-        start = time.perf_counter()
+        start, start_cpu = time.perf_counter(), time.process_time()
         call()
-        times.append(time.perf_counter() - start)
-    return min(times)
+        wall.append(time.perf_counter() - start)
+        cpu.append(time.process_time() - start_cpu)
+    return min(wall), min(cpu)
 
 
 def largest_relative_difference(plyrupt_pair, numpy_pair):
@@ -104,8 +108,8 @@ def main():
     print(f"{options.states} states, best of {options.runs}; load average before: "
           f"{' '.join(f'{v:.2f}' for v in os.getloadavg())}")
     print()
-    print("| criterion | angles | plyrupt (ms) | numpy (ms) | numpy / plyrupt "
-          "| ns per state | largest relative difference |")
+    print("| criterion | angles | plyrupt wall / CPU (ms) | numpy wall / CPU (ms) "
+          "| numpy / plyrupt, wall | numpy / plyrupt, CPU | largest relative difference |")
     print("|---|---|---:|---:|---:|---:|---:|")
     for criterion in CRITERIA:
         for label, degrees in (("(a) one for all", one_angle), ("(b) one per state", per_state)):
@@ -117,9 +121,10 @@ def main():
                 plyrupt.strength_ratio(criterion, degrees, stress, STRENGTHS),
                 numpy_ratios(criterion, degrees, stress, STRENGTHS))
             note = f" ({unmatched} inf/NaN unmatched)" if unmatched else ""
-            print(f"| {criterion} | {label} | {ours * 1e3:.1f} | {theirs * 1e3:.1f} | "
-                  f"{theirs / ours:.1f}x | {ours / options.states * 1e9:.2f} | "
-                  f"{difference:.2e}{note} |")
+            print(f"| {criterion} | {label} | {ours[0] * 1e3:.0f} / {ours[1] * 1e3:.0f} | "
+                  f"{theirs[0] * 1e3:.0f} / {theirs[1] * 1e3:.0f} | "
+                  f"{theirs[0] / ours[0]:.1f}x | {theirs[1] / ours[1]:.1f}x | "
+                  f"{difference:.1e}{note} |")
 
     one_state = np.array([100.0, 20.0, 5.0], dtype=F)
     calls = 20000

@@ -53,6 +53,20 @@ std::string shape_text(const std::vector<py::ssize_t>& shape) {
   return text + ")";
 }
 
+// `value` as a C-contiguous, aligned float32 array in the machine's byte
+// order: the array itself where it is one already, a converted copy
+// otherwise.
+FloatArray float32_array(const py::handle& value) {
+  FloatArray array = FloatArray::ensure(value);
+  if (!array) throw py::error_already_set();
+  // A float32 array at an odd address (a view of a bytes object, say) is
+  // copied to memory the floats can be read from.
+  if ((array.flags() & py::detail::npy_api::NPY_ARRAY_ALIGNED_) == 0) {
+    array = FloatArray::ensure(array.attr("copy")());
+  }
+  return array;
+}
+
 std::vector<py::ssize_t> shape_of(const py::array& array) {
   return std::vector<py::ssize_t>(array.shape(), array.shape() + array.ndim());
 }
@@ -68,7 +82,8 @@ void split_across_cores(std::size_t count, Work work) {
   const std::size_t slices = std::clamp<std::size_t>(count / kStatesPerThread, 1, cores);
   const std::size_t slice = (count + slices - 1) / std::max<std::size_t>(slices, 1);
   std::vector<std::thread> helpers;
-  std::size_t begin = slice;  // this thread takes the first slice
+  helpers.reserve(slices - 1);  // so that only a thread's start can fail below
+  std::size_t begin = slice;    // this thread takes the first slice
   try {
     for (; begin < count; begin += slice) {
       const std::size_t end = std::min(count, begin + slice);
@@ -102,8 +117,7 @@ py::array_t<float> strength_ratio_arrays(const std::string& criterion_word,
     throw py::value_error("stress must have a last axis of 3 (SIGxx, SIGyy, TAUxy); its shape is " +
                           shape_text(stress_shape));
   }
-  const FloatArray states = FloatArray::ensure(stress_numbers);
-  if (!states) throw py::error_already_set();
+  const FloatArray states = float32_array(stress_numbers);
   const std::vector<py::ssize_t> state_shape(stress_shape.begin(), stress_shape.end() - 1);
 
   // One angle for every state unless the angles differ in shape; an array
@@ -123,15 +137,13 @@ py::array_t<float> strength_ratio_arrays(const std::string& criterion_word,
       throw py::value_error("degrees of shape " + shape_text(shape_of(degree_numbers)) +
                             " do not broadcast to the states' shape " + shape_text(state_shape));
     }
-    angles = FloatArray::ensure(broadcast);
-    if (!angles) throw py::error_already_set();
+    angles = float32_array(broadcast);
   } else {
     if (degree_numbers.ndim() > static_cast<py::ssize_t>(state_shape.size())) {
       throw py::value_error("degrees of shape " + shape_text(shape_of(degree_numbers)) +
                             " do not broadcast to the states' shape " + shape_text(state_shape));
     }
-    const FloatArray angle = FloatArray::ensure(degree_numbers);
-    if (!angle) throw py::error_already_set();
+    const FloatArray angle = float32_array(degree_numbers);
     one_angle = *angle.data();
   }
 

@@ -39,6 +39,9 @@ FORMS = {
     "read-only": read_only,
     "every other element of a larger array": lambda a: np.repeat(a, 2, axis=0)[::2],
     "a transposed copy transposed back": lambda a: a.T.copy().T,
+    "float32 at an odd address": lambda a: np.frombuffer(b"-" + a.astype(np.float32).tobytes(),
+                                                         dtype=np.float32, offset=1)
+    .reshape(a.shape),
 }
 
 
@@ -47,7 +50,8 @@ def test_every_form_of_array_gives_the_same_bits(form):
     want = ratios(30, STATES)
     stress = FORMS[form](STATES)
     plain = (isinstance(stress, np.ndarray) and stress.dtype == np.float32 and
-             stress.dtype.isnative and stress.flags.c_contiguous and stress.flags.writeable)
+             stress.dtype.isnative and stress.flags.c_contiguous and stress.flags.aligned and
+             stress.flags.writeable)
     assert not plain, "the form is a plain array after all"
     before = np.array(stress, copy=True)
     assert_same_bits(ratios(30, stress), want)
