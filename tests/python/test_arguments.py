@@ -61,6 +61,25 @@ def test_every_form_of_array_gives_the_same_bits(form):
     assert np.array_equal(np.asarray(stress), before)  # the input is left as it was
 
 
+# numpy reports the memory of its arrays to tracemalloc: a call on a
+# C-contiguous float32 array allocates the result and no copy of the
+# states; a float64 array is converted, which takes a float32 copy.
+@pytest.mark.parametrize("dtype, copies", [(np.float32, 0), (np.float64, 1)])
+def test_contiguous_float32_states_are_read_in_place(dtype, copies):
+    import tracemalloc
+    states = np.ones((500_000, 3), dtype=dtype)
+    angles = np.full(500_000, 30, dtype=dtype)
+    result_bytes = 500_000 * 2 * 4
+    for degrees, copy_bytes in ((30.0, states.size * 4), (angles, (states.size + angles.size) * 4)):
+        tracemalloc.start()
+        try:
+            ratios(degrees, states)
+            peak = tracemalloc.get_traced_memory()[1]
+        finally:
+            tracemalloc.stop()
+        assert result_bytes <= peak < result_bytes + copies * copy_bytes + 100_000
+
+
 def test_integer_and_boolean_arrays_are_numbers():
     assert_same_bits(ratios(np.int16(30), STATES.astype(np.int32)),
                      ratios(30, STATES.astype(np.int32).astype(np.float32)))
