@@ -10,6 +10,11 @@ SANITIZE_DIR := build/sanitize
 FUZZ_DIR := build/fuzz
 VERIFY_DIR := build/verify
 FUZZ_SECONDS ?= 60
+# The Python module is built for, and tested with, Debian's own interpreter,
+# the one python3-numpy and python3-pytest belong to, whatever python3 comes
+# first in PATH.
+PYTHON3 ?= /usr/bin/python3
+PYTHON_FLAGS := -DPython3_EXECUTABLE=$(PYTHON3)
 
 .PHONY: deps-build deps-test run test release test-sanitize verify-trig fuzz package clean
 
@@ -22,14 +27,16 @@ deps-test:
 	@tools/install-deps test
 
 release: deps-build
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF \
+	  $(PYTHON_FLAGS)
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target plyrupt_installable
 
 run: release
 	./$(RELEASE_DIR)/plyrupt
 
 test: deps-test
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLYRUPT_WERROR=ON
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLYRUPT_WERROR=ON \
+	  $(PYTHON_FLAGS)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 
@@ -66,11 +73,12 @@ fuzz:
 	done
 
 # The Debian packages of the Release build (cpack -G DEB), left in
-# build/release as plyrupt_<version>_<arch>.deb (the programs) and
-# libplyrupt-dev_<version>_<arch>.deb (the criteria library).
+# build/release as plyrupt_<version>_<arch>.deb (the programs),
+# libplyrupt-dev_<version>_<arch>.deb (the criteria library) and, where the
+# module is built, python3-plyrupt_<version>_<arch>.deb.
 package:
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF \
-	  -DPLYRUPT_BUILD_BENCH=OFF
+	  -DPLYRUPT_BUILD_BENCH=OFF $(PYTHON_FLAGS)
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	cd $(RELEASE_DIR) && cpack -G DEB
 

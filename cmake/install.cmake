@@ -1,14 +1,20 @@
-# What `cmake --install` puts under the prefix, in two components that
-# cmake/package.cmake turns into two Debian packages:
+# What `cmake --install` puts under the prefix, in components that
+# cmake/package.cmake turns into Debian packages:
 #   Runtime      the programs, their man pages, the README and docs/;
 #   Development  the criteria library with its headers and the CMake package
-#                that finds it.
+#                that finds it;
+#   Python       the Python module with its type stub, where it is built.
 # Each package's documentation folder holds the copyright file and the
 # changelog. Every install() below names its component.
 include(CMakePackageConfigHelpers)
 
 set(PLYRUPT_RUNTIME_PACKAGE plyrupt)
 set(PLYRUPT_DEVELOPMENT_PACKAGE libplyrupt-dev)
+set(PLYRUPT_PYTHON_PACKAGE python3-plyrupt)
+set(PLYRUPT_COMPONENTS Runtime Development)
+if(TARGET plyrupt_python)
+  list(APPEND PLYRUPT_COMPONENTS Python)
+endif()
 
 # The programs, each with its man page man/<program>.1.
 set(PLYRUPT_PROGRAMS plyrupt plyrupt-plot plyrupt-calc)
@@ -42,6 +48,9 @@ plyrupt_gzip(${PLYRUPT_DEBIAN_DIR}/changelog changelog)
 # builds this target).
 add_custom_target(plyrupt_installable ALL DEPENDS ${PLYRUPT_GZIPPED_FILES})
 add_dependencies(plyrupt_installable plyrupt_criteria ${PLYRUPT_PROGRAMS})
+if(TARGET plyrupt_python)
+  add_dependencies(plyrupt_installable plyrupt_python)
+endif()
 
 # The README links docs/ beside itself, so docs/ goes in below it.
 set(PLYRUPT_RUNTIME_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PLYRUPT_RUNTIME_PACKAGE})
@@ -50,7 +59,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${PLYRUPT_RUNTIME_DOCD
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${PLYRUPT_RUNTIME_DOCDIR}/docs
         COMPONENT Runtime)
 
-foreach(component IN ITEMS Runtime Development)
+foreach(component IN LISTS PLYRUPT_COMPONENTS)
   string(TOUPPER ${component} upper)
   install(FILES ${PLYRUPT_DEBIAN_DIR}/copyright ${PLYRUPT_GZIPPED_DIR}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PLYRUPT_${upper}_PACKAGE}
@@ -74,3 +83,12 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/plyruptConfigVersion.cmak
 install(FILES ${PROJECT_BINARY_DIR}/plyruptConfig.cmake
               ${PROJECT_BINARY_DIR}/plyruptConfigVersion.cmake
         DESTINATION ${PLYRUPT_CMAKE_DIR} COMPONENT Development)
+
+# The Python module where Debian's python3 looks for the modules of its
+# packages, with its type stub beside it for editors.
+if(TARGET plyrupt_python)
+  set(PLYRUPT_PYTHON_DIR lib/python3/dist-packages)
+  install(TARGETS plyrupt_python LIBRARY DESTINATION ${PLYRUPT_PYTHON_DIR} COMPONENT Python)
+  install(FILES ${PROJECT_SOURCE_DIR}/python/plyrupt.pyi DESTINATION ${PLYRUPT_PYTHON_DIR}
+          COMPONENT Python)
+endif()

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace plyrupt {
@@ -115,6 +116,27 @@ SingleAngleFailure single_angle(Criterion criterion, float theta_radians,
 // in it gives NaN for both under every criterion.
 FailurePair strength_ratio(Criterion criterion, float theta_radians, const StressState& stress,
                            const StrengthSet& strengths);
+
+// strength_ratio() over many states at once: ratios[i] is, to the bit, what
+// strength_ratio() gives for stresses[i]. For meshes of stress states, where
+// a loop of strength_ratio() calls would spend most of its time on the call
+// and the angle. Only the first min(stresses.size(), ratios.size()) states are
+// evaluated (and, in the per-state forms, no more than there are angles);
+// the rest of `ratios` is left as it was.
+//
+// All states at one fibre angle: its sine and cosine are taken once.
+void strength_ratios(Criterion criterion, float theta_radians,
+                     std::span<const StressState> stresses, const StrengthSet& strengths,
+                     std::span<FailurePair> ratios);
+// Each state at its own fibre angle, theta_radians[i].
+void strength_ratios(Criterion criterion, std::span<const float> theta_radians,
+                     std::span<const StressState> stresses, const StrengthSet& strengths,
+                     std::span<FailurePair> ratios);
+// Each state at its own fibre angle given in degrees, each converted by
+// radians_from_degrees() as the programs convert a typed angle.
+void strength_ratios_at_degrees(Criterion criterion, std::span<const float> degrees,
+                                std::span<const StressState> stresses, const StrengthSet& strengths,
+                                std::span<FailurePair> ratios);
 
 // The rows of an envelope: +90 to -90 degrees in steps of half a degree.
 inline constexpr std::size_t kEnvelopeRows = 361;

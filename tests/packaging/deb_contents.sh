@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian packages of the build tree with CPack into a folder of
-# their own and checks them without installing them: each package's control
+# their own and checks them without installing them: exactly the packages of
+# the expected file list, each package's control
 # fields, a file list that is exactly its share of the expected files under
 # /usr, stripped programs, and man pages and changelogs compressed as
 # gzip -9n. lintian.sh then examines the same packages.
@@ -17,7 +18,7 @@ mkdir -p "$work"
 
 architecture=$(dpkg --print-architecture)
 field() { dpkg-deb -f "$deb" "$@"; }
-for package in plyrupt libplyrupt-dev; do
+for package in $(expected_packages "$expected"); do
   deb=$work/${package}_${version}_$architecture.deb
   [ -f "$deb" ] || fail "cpack did not make $(basename "$deb"): $(ls "$work")"
   [ "$(field Package)" = "$package" ] || fail "$package: package name $(field Package)"
@@ -37,6 +38,8 @@ for package in plyrupt libplyrupt-dev; do
   check_gzip_9n "$work/$package/usr/share/doc/$package/changelog.gz"
   echo "$(basename "$deb"): $(expected_files "$expected" "$package" | wc -l) files as expected"
 done
+made=$(cd "$work" && ls ./*.deb | sed 's|^\./||; s|_.*||' | LC_ALL=C sort)
+[ "$made" = "$(expected_packages "$expected")" ] || fail "cpack made the packages $made"
 
 # The programs and their documentation for users: stripped programs (no
 # symbol table left) and compressed man pages.
@@ -58,3 +61,18 @@ deb=$work/libplyrupt-dev_${version}_$architecture.deb
 [ "$(field Section)" = libdevel ] || fail "libplyrupt-dev is not in section libdevel"
 [ -z "$(field Depends Pre-Depends Recommends)" ] ||
   fail "libplyrupt-dev depends on $(field Depends Pre-Depends Recommends)"
+
+# The Python module, where it is built: for Debian's Python 3.11 and numpy,
+# and the C libraries dpkg-shlibdeps finds it needs.
+deb=$work/python3-plyrupt_${version}_$architecture.deb
+if [ -f "$deb" ]; then
+  [ "$(field Section)" = python ] || fail "python3-plyrupt is not in section python"
+  depends=$(field Depends)
+  for wanted in 'python3 (>= 3.11~)' 'python3 (<< 3.12)' 'python3-numpy' 'libc6' 'libstdc++6'; do
+    grep -qF "$wanted" <<< "$depends" || fail "python3-plyrupt does not depend on $wanted: $depends"
+  done
+  module=$work/python3-plyrupt/usr/lib/python3/dist-packages/plyrupt.cpython-311-x86_64-linux-gnu.so
+  if readelf -S "$module" | grep -qE '\.(symtab|debug_info)'; then
+    fail "the Python module is not stripped"
+  fi
+fi

@@ -56,3 +56,9 @@ check_gzip_9n() {
     fail "$1 is not compressed with gzip -9n"
   gzip -t "$1" || fail "$1 is not a whole gzip stream"
 }
+
+# The packages of the expected file list, one a line.
+#   expected_packages <expected file list>
+expected_packages() {
+  awk '{ print $1 }' "$1" | LC_ALL=C sort -u
+}

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the staged programs as a user would, from a folder of their own with
 # nothing of the build tree around: the envelope analysis with typed
-# strengths, then plyrupt-plot on the envelope file it wrote, and
-# plyrupt-calc with a material's strengths.
-#   installed_run.sh <stage dir> <work dir> <static C++ runtime: ON/OFF>
+# strengths, then plyrupt-plot on the envelope file it wrote, plyrupt-calc
+# with a material's strengths; and, where the module is built, the staged
+# Python module imported by that Python.
+#   installed_run.sh <stage dir> <work dir> <static C++ runtime: ON/OFF> [python3]
 set -euo pipefail
-stage=$1 work=$2 static_runtime=$3
+stage=$1 work=$2 static_runtime=$3 python=${4:-}
 . "$(dirname "$0")/file_list.sh"
 
 rm -rf "$work"
@@ -54,5 +55,22 @@ if [ "$static_runtime" = ON ] && tool_present readelf binutils; then
   if readelf -d "$stage/bin/plyrupt" | grep -E 'NEEDED.*(libstdc\+\+|libgcc_s)'; then
     fail "plyrupt needs the shared C++ runtime"
   fi
+fi
+
+# The staged module, found where Debian's python3 finds its packages'
+# modules: Tsai-Hill at 30 degrees under SIGxx, 113.596 MPa as the report
+# prints it (worked by hand in tests/python/test_hand_worked.py).
+if [ -n "$python" ]; then
+  modules=$stage/lib/python3/dist-packages
+  answer=$(env -i PATH=/usr/bin:/bin PYTHONPATH="$modules" "$python" -B -c '
+import plyrupt
+print(plyrupt.__file__)
+print("%12.6E" % plyrupt.single_angle("tsai-hill", 30, (1500, 1200, 40, 200, 70))[0, 0])') ||
+    fail "the staged Python module did not run"
+  [ "$(sed -n 1p <<< "$answer")" = "$modules/plyrupt.cpython-311-x86_64-linux-gnu.so" ] ||
+    fail "python imported another module: $(sed -n 1p <<< "$answer")"
+  [ "$(sed -n 2p <<< "$answer")" = "1.135964E+02" ] ||
+    fail "the staged module's Tsai-Hill ratio is $(sed -n 2p <<< "$answer")"
+  echo "installed Python module ran"
 fi
 echo "installed plyrupt, plyrupt-plot and plyrupt-calc ran end to end"

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# lintian on both Debian packages that deb_contents.sh built: no error and
+# lintian on every Debian package that deb_contents.sh built: no error and
 # no warning (informational notes are shown, not counted).
-#   lintian.sh <work dir of deb_contents.sh> <version>
+#   lintian.sh <work dir of deb_contents.sh> <expected file list> <version>
 set -euo pipefail
-work=$1 version=$2
+work=$1 expected=$2 version=$3
 . "$(dirname "$0")/file_list.sh"
 require_tools lintian dpkg
 
 architecture=$(dpkg --print-architecture)
-debs=("$work/plyrupt_${version}_$architecture.deb" "$work/libplyrupt-dev_${version}_$architecture.deb")
+debs=()
+for package in $(expected_packages "$expected"); do
+  debs+=("$work/${package}_${version}_$architecture.deb")
+done
 for deb in "${debs[@]}"; do
   [ -f "$deb" ] || fail "$(basename "$deb") was not built"
 done
@@ -21,4 +24,4 @@ if grep -qE '^[EW]: ' <<< "$report"; then
   fail "lintian reports errors or warnings"
 fi
 [ "${status:-0}" -eq 0 ] || { cat "$work/lintian.stderr"; fail "lintian ended with status $status"; }
-echo "lintian: no error and no warning on $(basename "${debs[0]}") and $(basename "${debs[1]}")"
+echo "lintian: no error and no warning on $(for deb in "${debs[@]}"; do basename "$deb"; done | paste -sd ' ')"

@@ -50,7 +50,7 @@ fi
 
 # Each package's documentation folder: the machine-readable copyright file
 # and the changelog, whose newest entry is this version.
-for package in plyrupt libplyrupt-dev; do
+for package in $(expected_packages "$expected"); do
   doc=$stage/share/doc/$package
   [ "$(head -n 1 "$doc/copyright")" = \
     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||

@@ -1,0 +1,148 @@
+// strength_ratio() over arrays of stress states. The states go a block at a
+// time: their components are first copied out into one array each, then one
+// loop runs the inline kernel of strength_ratio_kernel.h over the block, with
+// the strength constants (and, for one angle, its sine and cosine) worked out
+// before the loop. The compiler turns that loop into vector code: with the
+// components in arrays of their own it loads four states' SIGxx with one
+// instruction, which the three-float records of the caller would not allow in
+// baseline x86-64 code. Angles that differ per state get their sines and
+// cosines for the block first, an out-of-line call each.
+#include <algorithm>
+#include <cstddef>
+
+#include "criteria/strength_ratio_kernel.h"
+#include "criteria/trig.h"
+#include "plyrupt/criteria.h"
+
+namespace plyrupt {
+namespace {
+
+using kernel::RatioConstants;
+
+// States per block: the block's arrays stay in the first-level cache.
+constexpr std::size_t kBlock = 256;
+
+struct StateBlock {
+  float sig_xx[kBlock];
+  float sig_yy[kBlock];
+  float tau_xy[kBlock];
+};
+
+struct AngleBlock {
+  float sine[kBlock];
+  float cosine[kBlock];
+};
+
+void copy_states(const StressState* stresses, std::size_t count, StateBlock& block) {
+  for (std::size_t i = 0; i < count; ++i) {
+    block.sig_xx[i] = stresses[i].sig_xx;
+    block.sig_yy[i] = stresses[i].sig_yy;
+    block.tau_xy[i] = stresses[i].tau_xy;
+  }
+}
+
+template <Criterion kCriterion>
+void block_at_one_angle(const StateBlock& block, std::size_t count, SineCosine angle,
+                        RatioConstants constants, FailurePair* __restrict ratios) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const StressState stress{block.sig_xx[i], block.sig_yy[i], block.tau_xy[i]};
+    ratios[i] = kernel::strength_ratio<kCriterion>(stress, angle, constants);
+  }
+}
+
+template <Criterion kCriterion>
+void block_at_own_angles(const StateBlock& block, const AngleBlock& angles, std::size_t count,
+                         RatioConstants constants, FailurePair* __restrict ratios) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const StressState stress{block.sig_xx[i], block.sig_yy[i], block.tau_xy[i]};
+    const SineCosine angle{angles.sine[i], angles.cosine[i]};
+    ratios[i] = kernel::strength_ratio<kCriterion>(stress, angle, constants);
+  }
+}
+
+template <Criterion kCriterion>
+void at_one_angle(float theta_radians, const StressState* stresses, std::size_t count,
+                  const StrengthSet& strengths, FailurePair* ratios) {
+  const SineCosine angle = sine_cosine(theta_radians);
+  const RatioConstants constants = kernel::ratio_constants(strengths);
+  StateBlock block;
+  for (std::size_t start = 0; start < count; start += kBlock) {
+    const std::size_t size = std::min(kBlock, count - start);
+    copy_states(stresses + start, size, block);
+    block_at_one_angle<kCriterion>(block, size, angle, constants, ratios + start);
+  }
+}
+
+// `to_radians` turns each given angle into the angle strength_ratio() would
+// be called with.
+template <Criterion kCriterion, typename ToRadians>
+void at_own_angles(const float* given_angles, ToRadians to_radians, const StressState* stresses,
+                   std::size_t count, const StrengthSet& strengths, FailurePair* ratios) {
+  const RatioConstants constants = kernel::ratio_constants(strengths);
+  StateBlock block;
+  AngleBlock angles;
+  for (std::size_t start = 0; start < count; start += kBlock) {
+    const std::size_t size = std::min(kBlock, count - start);
+    for (std::size_t i = 0; i < size; ++i) {
+      const SineCosine angle = sine_cosine(to_radians(given_angles[start + i]));
+      angles.sine[i] = angle.sine;
+      angles.cosine[i] = angle.cosine;
+    }
+    copy_states(stresses + start, size, block);
+    block_at_own_angles<kCriterion>(block, angles, size, constants, ratios + start);
+  }
+}
+
+template <typename ToRadians>
+void at_given_angles(Criterion criterion, std::span<const float> given_angles, ToRadians to_radians,
+                     std::span<const StressState> stresses, const StrengthSet& strengths,
+                     std::span<FailurePair> ratios) {
+  const std::size_t count = std::min({given_angles.size(), stresses.size(), ratios.size()});
+  const float* angles = given_angles.data();
+  switch (criterion) {
+    case Criterion::kMaxStress:
+      return at_own_angles<Criterion::kMaxStress>(angles, to_radians, stresses.data(), count,
+                                                  strengths, ratios.data());
+    case Criterion::kTsaiHill:
+      return at_own_angles<Criterion::kTsaiHill>(angles, to_radians, stresses.data(), count,
+                                                 strengths, ratios.data());
+    case Criterion::kTsaiWu:
+      break;
+  }
+  at_own_angles<Criterion::kTsaiWu>(angles, to_radians, stresses.data(), count, strengths,
+                                    ratios.data());
+}
+
+}  // namespace
+
+void strength_ratios(Criterion criterion, float theta_radians,
+                     std::span<const StressState> stresses, const StrengthSet& strengths,
+                     std::span<FailurePair> ratios) {
+  const std::size_t count = std::min(stresses.size(), ratios.size());
+  switch (criterion) {
+    case Criterion::kMaxStress:
+      return at_one_angle<Criterion::kMaxStress>(theta_radians, stresses.data(), count, strengths,
+                                                 ratios.data());
+    case Criterion::kTsaiHill:
+      return at_one_angle<Criterion::kTsaiHill>(theta_radians, stresses.data(), count, strengths,
+                                                ratios.data());
+    case Criterion::kTsaiWu:
+      break;
+  }
+  at_one_angle<Criterion::kTsaiWu>(theta_radians, stresses.data(), count, strengths, ratios.data());
+}
+
+void strength_ratios(Criterion criterion, std::span<const float> theta_radians,
+                     std::span<const StressState> stresses, const StrengthSet& strengths,
+                     std::span<FailurePair> ratios) {
+  at_given_angles(
+      criterion, theta_radians, [](float radians) { return radians; }, stresses, strengths, ratios);
+}
+
+void strength_ratios_at_degrees(Criterion criterion, std::span<const float> degrees,
+                                std::span<const StressState> stresses, const StrengthSet& strengths,
+                                std::span<FailurePair> ratios) {
+  at_given_angles(criterion, degrees, radians_from_degrees, stresses, strengths, ratios);
+}
+
+}  // namespace plyrupt
