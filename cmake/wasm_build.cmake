@@ -5,7 +5,8 @@
 #   PLYRUPT_WASM_FOUND      whether the toolchain is there and the build made;
 #   PLYRUPT_WASM_MISSING    otherwise, what is missing, for the skip message;
 #   PLYRUPT_WASM_PACKAGES   the Debian packages that bring the toolchain;
-#   PLYRUPT_WASM_BUILD_DIR  the wasm build folder (programs as <name>.wasm).
+#   PLYRUPT_WASM_BUILD_DIR  the wasm build folder (programs as <name>.wasm,
+#                           with the tests' helper programs of tests/wasm).
 set(PLYRUPT_WASM_PACKAGES
     "wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 lld-14 llvm-14")
 set(PLYRUPT_WASM_BUILD_DIR ${PROJECT_BINARY_DIR}/wasm)
@@ -44,6 +45,7 @@ if(PLYRUPT_WASM_MISSING STREQUAL "")
       -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/wasm32-wasi.cmake
       -DCMAKE_BUILD_TYPE=Release
       -DPLYRUPT_WERROR=${PLYRUPT_WERROR}
+      -DPLYRUPT_WASM_TEST_PROGRAMS=ON
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     USES_TERMINAL_BUILD ON)
