@@ -9,6 +9,7 @@ TEST_DIR := build/test
 SANITIZE_DIR := build/sanitize
 FUZZ_DIR := build/fuzz
 VERIFY_DIR := build/verify
+WASM_DIR := build/wasm
 FUZZ_SECONDS ?= 60
 # The Python module is built for, and tested with, Debian's own interpreter,
 # the one python3-numpy and python3-pytest belong to, whatever python3 comes
@@ -16,7 +17,7 @@ FUZZ_SECONDS ?= 60
 PYTHON3 ?= /usr/bin/python3
 PYTHON_FLAGS := -DPython3_EXECUTABLE=$(PYTHON3)
 
-.PHONY: deps-build deps-test run test release test-sanitize verify-trig fuzz package clean
+.PHONY: deps-build deps-test run test release test-sanitize verify-trig fuzz wasm package clean
 
 # The Debian packages a build or the tests need, installed where missing
 # (or named, when not run as root).
@@ -71,6 +72,14 @@ fuzz:
 	    -rss_limit_mb=2048 -artifact_prefix=$(abspath $(FUZZ_DIR))/crash-$$target- \
 	    $(abspath $(FUZZ_DIR))/corpus-$$target $(abspath fuzz/corpus/$$target) || exit 1; \
 	done
+
+# The libraries and programs compiled to WebAssembly (wasm32-wasi) with
+# clang 14 and Debian's WASI C and C++ libraries, left in $(WASM_DIR); the
+# programs are WASI commands (plyrupt.wasm, ...).
+wasm: deps-test
+	cmake -S . -B $(WASM_DIR) -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/wasm32-wasi.cmake) \
+	  -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_WERROR=ON
+	cmake --build $(WASM_DIR) -j $(JOBS)
 
 # The Debian packages of the Release build (cpack -G DEB), left in
 # build/release as plyrupt_<version>_<arch>.deb (the programs),

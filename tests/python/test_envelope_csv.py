@@ -1,6 +1,6 @@
 """envelope against the envelope CSV of the built plyrupt-calc, for every
 load and criterion: the same three columns, to the bit. Skipped where
-plyrupt-calc is not built (it needs CLI11), failed so under CI=true."""
+plyrupt-calc is not built, failed so under CI=true."""
 
 import csv
 import subprocess
@@ -34,8 +34,7 @@ def calc_envelope(calc, criterion, load, ratios):
 @pytest.mark.parametrize("load", LOADS)
 @pytest.mark.parametrize("criterion", CRITERIA)
 def test_envelope_is_plyrupt_calcs(criterion, load):
-    calc = outside_program("PLYRUPT_CALC", "plyrupt-calc (it needs CLI11, Debian package "
-                                           "libcli11-dev)")
+    calc = outside_program("PLYRUPT_CALC", "plyrupt-calc")
     want = calc_envelope(calc, criterion, load, LOADS[load])
     got = plyrupt.envelope(criterion, load, REFERENCE, **LOADS[load])
     assert_same_bits(got["degrees"], want["angle"])
