@@ -1,14 +1,13 @@
 #include "calc/calc_command.h"
 
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "calc/calc_modes.h"
 #include "calc/calc_options.h"
 #include "calc/default_strengths.h"
 #include "calc/table_output.h"
-#include "textio/fatal.h"
+#include "textio/system_failure.h"
+#include "textio/write_all.h"
 
 #ifndef PLYRUPT_VERSION
 #define PLYRUPT_VERSION "unknown"
@@ -62,20 +61,6 @@ std::string output_text(const ResultTable& table, OutputFormat format) {
   return table_text(table);
 }
 
-// Writes all of `text` to standard output and flushes it. A failure names
-// standard output and the system's reason (Fatal).
-void write_output(std::ostream& out, std::string_view text) {
-  // The stream keeps no reason of its own: the system's is in errno.
-  errno = 0;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.flush();
-  if (!out) {
-    const int error = errno;
-    throw Fatal(std::string("standard output: ") +
-                (error != 0 ? std::strerror(error) : "write error"));
-  }
-}
-
 // The text for standard output, or nothing after a usage message on `err`.
 std::optional<std::string> calc_output(const std::vector<std::string>& arguments,
                                        std::ostream& err) {
@@ -109,8 +94,10 @@ int run_calc_command(const std::vector<std::string>& arguments, std::ostream& ou
     return kCalcUsage;
   }
   try {
-    write_output(out, *output);
+    write_whole(out, *output, "standard output");
   } catch (const Fatal& failure) {
+    // A reader that stopped early (`| head -1`) wanted no more: no message.
+    if (is_broken_pipe(failure)) return kBrokenPipeStatus;
     err << kProgram << ": " << failure.what() << "\n";
     err.flush();
     return kCalcWriteFailure;

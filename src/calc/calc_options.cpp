@@ -84,14 +84,14 @@ Checked<StrengthSet> strengths_from(const std::string& text) {
 Checked<std::vector<Criterion>> criteria_from(const std::string& word) {
   if (word == kAllCriteria) {
     std::vector<Criterion> all;
-    for (const CriterionWord& entry : all_criterion_words()) all.push_back(entry.criterion);
+    for (const CriterionNames& entry : all_criterion_names()) all.push_back(entry.criterion);
     return {all, {}};
   }
   if (std::optional<Criterion> criterion = criterion_from_word(word)) {
     return {std::vector<Criterion>{*criterion}, {}};
   }
   return refused<std::vector<Criterion>>("--criterion: unknown criterion '" + word + "' (" +
-                                         words_of(all_criterion_words(), kAllCriteria) + ")");
+                                         words_of(all_criterion_names(), kAllCriteria) + ")");
 }
 
 Checked<OutputFormat> format_from(const std::string& word) {
@@ -108,7 +108,7 @@ Checked<CalcMode> envelope_from(const OptionTexts& o) {
   const std::optional<EnvelopeType> type = load_from_word(*o.envelope);
   if (!type) {
     return refused<CalcMode>("--envelope: unknown envelope '" + *o.envelope + "' (" +
-                             words_of(all_load_words()) + ")");
+                             words_of(all_envelope_types()) + ")");
   }
   const std::string word(load_word(*type));
   struct Ratio {

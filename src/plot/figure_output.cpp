@@ -6,15 +6,15 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "textio/fatal.h"
+#include "textio/system_failure.h"
 #include "textio/write_all.h"
 
 namespace plyrupt {
 namespace {
 
-std::string system_reason() { return std::strerror(errno); }
+std::string system_reason() { return system_message(errno); }
 
 // ".NAME.PID-N.tmp" in the target's folder, created anew so that no other
 // file is ever overwritten through it.
@@ -42,10 +42,10 @@ void write_figure_file(const std::string& path, std::string_view content) {
   if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
       !S_ISDIR(existing.st_mode)) {
     int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) throw Fatal(path + ": " + system_reason());
+    if (fd < 0) fail_system(path, errno);
     int error = write_all(fd, content).error;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) throw Fatal(path + ": " + std::strerror(error));
+    if (error != 0) fail_system(path, error);
     return;
   }
   std::string temporary;
@@ -55,19 +55,7 @@ void write_figure_file(const std::string& path, std::string_view content) {
   if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
-    throw Fatal(path + ": " + std::strerror(error));
-  }
-}
-
-void write_figure_stream(std::ostream& out, std::string_view content) {
-  // The stream keeps no reason of its own: the system's is in errno.
-  errno = 0;
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  out.flush();
-  if (!out) {
-    const int error = errno;
-    throw Fatal(std::string("standard output: ") +
-                (error != 0 ? std::strerror(error) : "the figure could not be written"));
+    fail_system(path, error);
   }
 }
 

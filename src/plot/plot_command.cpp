@@ -2,11 +2,12 @@
 
 #include <optional>
 
-#include "plot/envelope_file.h"
+#include "plot/envelope_read.h"
 #include "plot/figure_output.h"
 #include "plot/output_target.h"
 #include "plot/svg_figure.h"
-#include "textio/fatal.h"
+#include "textio/system_failure.h"
+#include "textio/write_all.h"
 
 #ifndef PLYRUPT_VERSION
 #define PLYRUPT_VERSION "unknown"
@@ -133,11 +134,13 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
   const std::string svg = envelope_svg(envelopes, request->figure);
   try {
     if (request->output == "-") {
-      write_figure_stream(out, svg);
+      write_whole(out, svg, "standard output");
     } else {
       write_figure_file(request->output, svg);
     }
   } catch (const Fatal& failure) {
+    // A reader that stopped early (`| head -1`) wanted no more: no message.
+    if (is_broken_pipe(failure)) return kBrokenPipeStatus;
     err << kProgram << ": " << failure.what() << "\n";
     return kExitWriteFailure;
   }

@@ -11,8 +11,15 @@ namespace plyrupt {
 
 struct Fatal : std::runtime_error {
   // `what` names the condition and the destination or file, for example
-  // "standard output: No space left on device".
-  explicit Fatal(const std::string& what) : std::runtime_error(what) {}
+  // "standard output: No space left on device"; `system_error` is the
+  // system's error number behind it, 0 when the system reported nothing.
+  explicit Fatal(const std::string& what, int system_error = 0)
+      : std::runtime_error(what), system_error_(system_error) {}
+
+  int system_error() const { return system_error_; }
+
+ private:
+  int system_error_;
 };
 
 }  // namespace plyrupt

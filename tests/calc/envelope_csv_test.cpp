@@ -35,8 +35,8 @@ TEST(CsvNumber, ShortestTextThatReadsBack) {
       {-kNaN, "nan"},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(csv_number(c.value), c.text);
-    const std::optional<float> back = parse_csv_number(c.text);
+    EXPECT_EQ(number_text(c.value), c.text);
+    const std::optional<float> back = parse_number_text(c.text);
     ASSERT_TRUE(back.has_value()) << c.text;
     if (std::isnan(c.value)) {
       EXPECT_TRUE(std::isnan(*back));
@@ -48,10 +48,10 @@ TEST(CsvNumber, ShortestTextThatReadsBack) {
 }
 
 TEST(CsvNumber, ReadsWhatASpreadsheetWritesBackAndNothingElse) {
-  EXPECT_EQ(parse_csv_number("1.5E+03"), 1500.0F);
-  EXPECT_EQ(parse_csv_number("-2.5e-1"), -0.25F);
+  EXPECT_EQ(parse_number_text("1.5E+03"), 1500.0F);
+  EXPECT_EQ(parse_number_text("-2.5e-1"), -0.25F);
   for (const char* text : {"", " 1", "1 ", "1,5", "12a", "1e39", "0x10", "--1"}) {
-    EXPECT_FALSE(parse_csv_number(text).has_value()) << text;
+    EXPECT_FALSE(parse_number_text(text).has_value()) << text;
   }
 }
 

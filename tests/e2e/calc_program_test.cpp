@@ -1,6 +1,7 @@
 // The built plyrupt-calc as a shell runs it: a usage error is status 2 and one
 // line (never CLI11's own statuses and two lines), standard output on a full
-// device or a closed pipe is status 1 with a diagnostic. Then plyrupt-plot
+// device is status 1 with a diagnostic, and on a closed pipe (a reader such
+// as `head -1` that has stopped) status 141 without a word. Then plyrupt-plot
 // draws its envelope CSV, one file per criterion or all three in one file,
 // with the title, criterion and legend texts of the same envelopes written
 // by plyrupt.
@@ -74,8 +75,8 @@ TEST(CalcProgram, StandardOutputOnAClosedPipe) {
   options.output_closed = true;
   const LimitedRunResult run = run_with_file_size_limit(options);
   EXPECT_TRUE(run.exited) << "killed by signal " << run.signal;
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, std::string("plyrupt-calc: standard output: ") + std::strerror(EPIPE) + "\n");
+  EXPECT_EQ(run.status, 141);  // what a shell reports for a broken pipe
+  EXPECT_EQ(run.err, "");
 }
 
 // The texts of a figure that are not tick values: the title, the criterion

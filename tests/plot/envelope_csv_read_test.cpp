@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plot/envelope_file.h"
+#include "plot/envelope_read.h"
 #include "plot_test_support.h"
 
 namespace plyrupt {

@@ -2,6 +2,7 @@
 // that the envelope analysis writes, the data rows as they stand, and the
 // refusal of anything else with the file name and line number.
 #include "plot/envelope_file.h"
+#include "plot/envelope_read.h"
 
 #include <gtest/gtest.h>
 
