@@ -36,15 +36,6 @@ void expect_diagnosed(const LimitedRunResult& run, const std::string& diagnostic
   EXPECT_EQ(run.err, diagnostic);
 }
 
-std::vector<std::string> folder_entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 Lines first_lines(const Lines& lines, std::size_t count) {
   return Lines(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count));
 }
@@ -183,7 +174,9 @@ TEST(WriteFailure, FigureThatCannotBeWrittenWholeLeavesNoTemporaryFile) {
     const char* earlier;  // the figure already there, or null
   } kCases[] = {
       {"the default figure, none before", {}, "envelope.svg", nullptr},
-      {"a named figure over an earlier one", {"-o", "figure.svg"}, "figure.svg",
+      {"a named figure over an earlier one",
+       {"-o", "figure.svg"},
+       "figure.svg",
        "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n"},
   };
   for (const auto& c : kCases) {
