@@ -41,13 +41,17 @@ test-sanitize:
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
+# The libFuzzer targets, each fuzz/fuzz_<name>.cpp with its committed corpus
+# in fuzz/corpus/<name>.
+FUZZ_TARGETS := freeform dialogue envelope_file envelope_csv
+
 # Each fuzz target for FUZZ_SECONDS from the committed corpus (new inputs go
 # to the build folder, never into the repository).
 fuzz:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DPLYRUPT_FUZZ=ON -DPLYRUPT_BUILD_TESTS=OFF -DPLYRUPT_BUILD_BENCH=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_freeform fuzz_dialogue
-	for target in freeform dialogue; do \
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	for target in $(FUZZ_TARGETS); do \
 	  mkdir -p $(abspath $(FUZZ_DIR))/corpus-$$target && \
 	  $(abspath $(FUZZ_DIR))/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	    -rss_limit_mb=2048 -artifact_prefix=$(abspath $(FUZZ_DIR))/crash-$$target- \

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace plyrupt::test {
 
@@ -26,7 +27,8 @@ struct RunOptions {
   std::string input{};        // all of standard input; then it is closed
   bool unprivileged = false;  // run as user and group 65534 (see below)
   std::chrono::milliseconds deadline = kRunDeadline;
-  std::string output_file{};  // standard output goes there instead of a pipe
+  std::string output_file{};               // standard output goes there instead of a pipe
+  std::vector<std::string> environment{};  // "NAME=value" set for the run
 };
 
 RunResult run_plyrupt_program(const RunOptions& options);

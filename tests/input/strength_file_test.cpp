@@ -61,6 +61,8 @@ TEST(StrengthFileSave, WritesTheRecordAndCutsWhatFollowed) {
       std::nullopt,
       "1500 1200 40 200 70 99\r\n",
       "1\r\n2\r\n3\r\n4\r\n5\r\nan old line much longer than the record that follows it here\r\n",
+      // Well beyond the record's 77 bytes: what follows the record is cut.
+      kReferenceRecord + "\r\n" + std::string(300, 'x') + "\r\n",
   };
   for (const auto& before : kBefore) {
     SCOPED_TRACE(before.value_or("no file"));

@@ -160,6 +160,28 @@ TEST_F(TextFileTest, ALineThatGoesOutInPartIsCutAway) {
   }
 }
 
+// The first line of a file is cut away as any other: a limit inside
+// "first line\r\n" (bytes 0 to 11) leaves the file empty, not holding the
+// part that went out. The run's files all start this way, and the strength
+// file written before them is longer than any of their first lines, so only
+// this test reaches the case.
+TEST_F(TextFileTest, AFirstLineThatGoesOutInPartLeavesTheFileEmpty) {
+  for (const rlim_t bytes : {rlim_t{1}, rlim_t{5}, rlim_t{11}}) {
+    SCOPED_TRACE("limit " + std::to_string(bytes));
+    const std::string name = path("Answer.txt");
+    TextFile file = open_rewritten(name);
+    FileOutput output(file);
+    std::string what;
+    {
+      const FileSizeLimit limit(bytes);
+      what = fatal_text([&] { output.put_line("first line"); });
+    }
+    EXPECT_EQ(what, name + ": File too large");
+    output.close();
+    EXPECT_EQ(contents(name), "");
+  }
+}
+
 TEST_F(TextFileTest, ADirectoryIsNotAFile) {
   const std::string name = path("Answer.txt");
   fs::create_directory(name);
