@@ -49,7 +49,11 @@ TEST(SingleAngleAnalysis, FileAndConsoleInTheirOrder) {
 
 // Results are printed as the criterion returns them: F- without a sign.
 // Angles beyond F6.1 are asterisks in both places, while the criteria see
-// the whole angle.
+// the whole angle. The expected results come from the library itself
+// (criterion_pair), so this test checks the angle fields and that the
+// report shows what the criteria return at the whole angle, not the
+// criteria's values: hand-worked values carry those
+// (tests/criteria/single_angle_test.cpp, tests/e2e/single_angle_run_test.cpp).
 TEST(SingleAngleAnalysis, AnglesOfAnySize) {
   const struct {
     float degrees;

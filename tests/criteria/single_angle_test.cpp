@@ -73,8 +73,8 @@ TEST(SingleAngle, EveryCriterionAgainstHandWorkedValues) {
       {Criterion::kTsaiWu, 90.0f, {40, 200, 1500, 1200, 70, 70}},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(::testing::Message() << test::criterion_name(c.criterion) << " at " << c.degrees
-                                      << " degrees");
+    SCOPED_TRACE(::testing::Message()
+                 << test::criterion_name(c.criterion) << " at " << c.degrees << " degrees");
     const SingleAngleFailure got = single_angle(c.criterion, radians(c.degrees), kReference);
     const float results[6] = {got.sig_xx.positive, got.sig_xx.negative, got.sig_yy.positive,
                               got.sig_yy.negative, got.tau_xy.positive, got.tau_xy.negative};
