@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "formats/envelope_format.h"
 #include "plot/envelope_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

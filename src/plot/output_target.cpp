@@ -1,12 +1,11 @@
 #include "plot/output_target.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 #include <string_view>
 
 #include "plot/envelope_file.h"
 #include "textio/file_read.h"
+#include "textio/file_replace.h"
 
 namespace plyrupt {
 namespace {
@@ -37,10 +36,9 @@ bool looks_like_svg_figure(const std::string& content) {
 }
 
 std::optional<std::string> output_refusal(const std::string& output) {
-  struct stat existing {};
-  const bool exists = ::stat(output.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) return std::nullopt;
-  if (exists && S_ISREG(existing.st_mode)) {
+  const PathKind existing = path_kind(output);
+  if (existing == PathKind::kDevice) return std::nullopt;
+  if (existing == PathKind::kRegularFile) {
     const FileContent start = read_file_up_to(output, kLongestLook);
     if (!start.failure.empty()) {
       return output + ": cannot check that it is an SVG figure: " + start.failure;

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "plot/envelope_read.h"
-#include "plot/figure_output.h"
 #include "plot/output_target.h"
 #include "plot/svg_figure.h"
+#include "textio/file_replace.h"
 #include "textio/system_failure.h"
 #include "textio/write_all.h"
 
@@ -136,7 +136,7 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
     if (request->output == "-") {
       write_whole(out, svg, "standard output");
     } else {
-      write_figure_file(request->output, svg);
+      replace_file_whole(request->output, svg);
     }
   } catch (const Fatal& failure) {
     // A reader that stopped early (`| head -1`) wanted no more: no message.

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "child_process.h"
 
 namespace plyrupt::test {
@@ -20,6 +22,8 @@ ShellRun run_shell(const std::string& folder, const std::string& command,
   }
   const pid_t pid = ::fork();
   if (pid == 0) {
+    // A group of its own: whatever the command starts goes with it.
+    ::setpgid(0, 0);
     const int nothing = ::open("/dev/null", O_RDONLY);
     if (nothing < 0 || ::dup2(nothing, 0) < 0 || ::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0) {
       ::_exit(125);
@@ -44,6 +48,9 @@ ShellRun run_shell(const std::string& folder, const std::string& command,
   if (out_fd >= 0) ::close(out_fd);
   if (err_fd >= 0) ::close(err_fd);
   const ChildEnd child = reap(pid, end);
+  // Nothing the command started may outlive the run and keep writing into
+  // a folder the test is about to remove.
+  ::kill(-pid, SIGKILL);
   run.status = child.exited ? child.status : -1;
   return run;
 }

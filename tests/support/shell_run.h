@@ -15,7 +15,9 @@ struct ShellRun {
   std::string err;  // standard error, unless the command redirected it
 };
 
-// Runs `command` with /bin/sh in `folder`; killed after `deadline`.
+// Runs `command` with /bin/sh in `folder`, in a process group of its own;
+// the group is killed after `deadline`, and whatever of it is still running
+// once the shell has ended.
 ShellRun run_shell(const std::string& folder, const std::string& command,
                    std::chrono::seconds deadline = std::chrono::seconds(60));
 

@@ -1,4 +1,4 @@
-#include "plot/figure_output.h"
+#include "textio/file_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,12 +35,18 @@ int create_temporary(const std::string& path, std::string& temporary) {
 
 }  // namespace
 
-void write_figure_file(const std::string& path, std::string_view content) {
+PathKind path_kind(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return PathKind::kNothing;
+  if (S_ISREG(status.st_mode)) return PathKind::kRegularFile;
+  if (S_ISDIR(status.st_mode)) return PathKind::kFolder;
+  return PathKind::kDevice;
+}
+
+void replace_file_whole(const std::string& path, std::string_view content) {
   // A device or pipe such as /dev/null or /dev/stdout is written into, never
   // replaced by a regular file.
-  struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
-      !S_ISDIR(existing.st_mode)) {
+  if (path_kind(path) == PathKind::kDevice) {
     int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) fail_system(path, errno);
     int error = write_all(fd, content).error;
