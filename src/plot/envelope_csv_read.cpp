@@ -32,12 +32,6 @@ bool is_header(std::string_view line) {
   return true;
 }
 
-std::string_view trim_blanks(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(' ') - start + 1);
-}
-
 // The header line of the envelope file for this load, ratio fields trimmed,
 // as the envelope file reader makes its title.
 std::string envelope_title(const EnvelopeTypeFormat& format, float k1, float k2) {

@@ -10,13 +10,6 @@
 namespace plyrupt {
 namespace {
 
-std::string_view trim_blanks(std::string_view text) {
-  std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  std::size_t end = text.find_last_not_of(' ');
-  return text.substr(start, end - start + 1);
-}
-
 // The title that the header line shows, or nothing when the line is not the
 // header of this envelope type. A ratio field may hold a number, a
 // non-finite word or the asterisks of a ratio too wide for it; the title
