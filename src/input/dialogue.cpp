@@ -17,7 +17,7 @@ namespace {
 
 bool read_failed(int outcome) { return outcome != kReadOk; }
 
-// The menus list their choices from the tables of the envelope types and
+// The menus list their choices from the rows of the envelope types and
 // criteria, one menu line per row.
 void write_envelope_menu(LineSink& out) {
   write_record(out, blocks::kEnvelopeMenuHeading);

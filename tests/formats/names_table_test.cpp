@@ -1,4 +1,4 @@
-// The tables of the criteria and envelope types: each value has one row, its
+// The rows of the criteria and envelope types: each value has one row, its
 // menu line carries the number the dialogue reads for it, and a number with
 // no row is refused.
 #include <gtest/gtest.h>
