@@ -4,8 +4,8 @@
 // column titles, then one data line per envelope row: the fibre angle, the
 // positive failure magnitude and the negative one with its sign changed.
 // Every line ends in CR LF. The header line and column titles of each
-// envelope type, and the criterion line, stand in the rows of their tables
-// (envelope_types.h, criterion_names.h).
+// envelope type, and the criterion line, stand in the row of that type or
+// criterion (envelope_types.h, criterion_names.h).
 #pragma once
 
 #include "formats/envelope_types.h"
