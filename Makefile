@@ -59,14 +59,17 @@ verify-trig: deps-test
 	cmake --build $(VERIFY_DIR) -j $(JOBS) --target plyrupt-verify-trig
 	./$(VERIFY_DIR)/tools/verify_trig/plyrupt-verify-trig --threads $(JOBS)
 
+# The libFuzzer targets, each fuzz/fuzz_<name>.cpp with its committed corpus
+# in fuzz/corpus/<name>.
+FUZZ_TARGETS := freeform dialogue envelope_file envelope_csv calc_command_line calc_numbers
+
 # Each fuzz target for FUZZ_SECONDS from the committed corpus (new inputs go
 # to the build folder, never into the repository).
 fuzz:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DPLYRUPT_FUZZ=ON -DPLYRUPT_BUILD_TESTS=OFF -DPLYRUPT_BUILD_BENCH=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_freeform fuzz_dialogue fuzz_calc_command_line \
-	  fuzz_calc_numbers
-	for target in freeform dialogue calc_command_line calc_numbers; do \
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	for target in $(FUZZ_TARGETS); do \
 	  mkdir -p $(abspath $(FUZZ_DIR))/corpus-$$target && \
 	  $(abspath $(FUZZ_DIR))/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	    -rss_limit_mb=2048 -artifact_prefix=$(abspath $(FUZZ_DIR))/crash-$$target- \

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of each fuzz target from the edge cases of the
-reader, the dialogue and plyrupt-calc's command line. Run it from this folder; the files are committed."""
+free-form reader, the dialogue, plyrupt-plot's readers and plyrupt-calc's
+command line. Run it from this folder; the files are committed."""
 import os
 
 REC = "   1500.000       1200.000       40.00000       200.0000       70.00000    \r\n"
@@ -37,6 +38,41 @@ dialogues = {
     "six_values": dialogue("1 2 3 4 5 6\n", "S\nN\n10 20\n30 40\n50\ns\n1\n400\nS\n3\n"),
 }
 
+def envelope_file(header, criterion, columns, value="0.100000E+03", newline="\r\n", rows=361):
+    lines = ["            ***  PROGRAM PLYRUPT  ***", "",
+             " LOS DATOS QUE APARECEN MAS ABAJO PUEDEN UTILIZARSE PARA GENERAR UN FALLO",
+             header, "", criterion, "", ""] + columns
+    for i in range(rows):
+        lines.append(" %5.1f  %s     -%s" % (90 - 0.5 * i, value, value[1:]))
+    return newline.join(lines) + newline
+
+SIGXX = ["  FIBRA     TRACCION        COMPRESION", "  ANGULO     SIGxx            SIGxx"]
+TAUXY = ["  FIBRA     POSITIVO         NEGATIVO", "  ANGULO     TAUxy            TAUxy"]
+MAX = " EL CRITERIO DE FALLO DE TENSION MAXIMA HA SIDO UTILIZADO"
+envelope_files = {
+    "uniaxial_max_stress": envelope_file(
+        " ENVOLVENTE PARA LA TENSION UNIAXIAL SIGxx (SIGyy = TAUxy = 0)", MAX, SIGXX),
+    "shear_tsai_wu_lf": envelope_file(
+        " ENVOLVENTE PARA LA TENSION DE CORTANTE TAUxy (SIGxx = SIGyy = 0)",
+        " EL CRITERIO DE FALLO DE TSAI-WU HA SIDO UTILIZADO", TAUXY, newline="\n"),
+    "plane_asterisks": envelope_file(
+        " ENVOLVENTE PARA SIGyy =  0.500SIGxx, TAUxy = ******SIGxx",
+        " EL CRITERIO DE FALLO DE TSAI-HILL HA SIDO UTILIZADO", SIGXX, value="0.Infinity  "),
+    "truncated": envelope_file(
+        " ENVOLVENTE PARA LA TENSION SIGyy = -0.250SIGxx (TAUxy = 0)", MAX, SIGXX, rows=12),
+}
+
+CSV_HEADER = "criterion,load,k1,k2,angle,positive,negative\n"
+envelope_csvs = {
+    "uniaxial": CSV_HEADER + "max-stress,uniaxial-x,,,90,40,-200\nmax-stress,uniaxial-x,,,89.5,40.01,-200.1\n",
+    "plane_three": CSV_HEADER + "".join(
+        "%s,plane,0.5,-0.25,%s,1.5e+02,-inf\r\n" % (c, a)
+        for c in ("max-stress", "tsai-hill", "tsai-wu") for a in ("90", "0", "-90")),
+    "quoted_fields": CSV_HEADER + '"tsai-wu","biaxial","0.3",,"-45","nan","-1E+03"\n\n\n',
+    "bad_records": CSV_HEADER + "tsai-wu,shear,1,,0,1,1\nx,y\n\"open\n",
+    "header_only": CSV_HEADER,
+}
+
 os.makedirs("corpus/freeform", exist_ok=True)
 os.makedirs("corpus/dialogue", exist_ok=True)
 for name, text in freeform.items():
@@ -45,6 +81,11 @@ for name, text in freeform.items():
 for name, data in dialogues.items():
     with open(os.path.join("corpus/dialogue", name), "wb") as f:
         f.write(data)
+for folder, corpus in (("envelope_file", envelope_files), ("envelope_csv", envelope_csvs)):
+    os.makedirs(os.path.join("corpus", folder), exist_ok=True)
+    for name, text in corpus.items():
+        with open(os.path.join("corpus", folder, name), "wb") as f:
+            f.write(text.encode("latin-1"))
 
 # plyrupt-calc's command line: the arguments joined with NUL bytes.
 calc_command_lines = {

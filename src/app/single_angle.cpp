@@ -59,29 +59,18 @@ constexpr LayoutItem kSaved[] = {
     kSlash,
     kSlash};
 
-void write_results(LineSink& destination, float theta_degrees, const SingleAngleResults& r) {
-  write_record(destination, kResults, {theta_degrees, r[0], r[1], r[2], r[3], r[4], r[5]});
+void write_results(LineSink& destination, float theta_degrees, const SingleAngleFailure& r) {
+  write_record(destination, kResults,
+               {theta_degrees, r.sig_xx.positive, r.sig_xx.negative, r.sig_yy.positive,
+                r.sig_yy.negative, r.tau_xy.positive, r.tau_xy.negative});
 }
 
 }  // namespace
 
-SingleAngleResults single_angle_results(Criterion criterion, float theta_radians,
-                                        const StrengthSet& strengths) {
-  const Load loads[] = {Load::uniaxial_x(), Load::uniaxial_y(), Load::shear()};
-  SingleAngleResults results{};
-  std::size_t i = 0;
-  for (const Load& load : loads) {
-    const FailurePair failure = failure_pair(criterion, theta_radians, load, strengths);
-    results[i++] = failure.positive;
-    results[i++] = failure.negative;
-  }
-  return results;
-}
-
 void run_single_angle_analysis(LineSink& console, const RunRequest& request) {
   const auto& angle = std::get<SingleAngleRequest>(request.analysis);
   const StrengthSet& s = request.strengths;
-  const SingleAngleResults results = single_angle_results(request.criterion, angle.radians, s);
+  const SingleAngleFailure results = single_angle(request.criterion, angle.radians, s);
 
   TextFile file = open_rewritten(kReportFileName);
   FileOutput report(file);

@@ -3,8 +3,6 @@
 // negative, on the console and in the report file "Answer.txt".
 #pragma once
 
-#include <array>
-
 #include "input/run_request.h"
 #include "textio/line_sink.h"
 
@@ -12,15 +10,8 @@ namespace plyrupt {
 
 inline constexpr const char* kReportFileName = "Answer.txt";
 
-// SIGxx(+), SIGxx(-), SIGyy(+), SIGyy(-), TAUxy(+), TAUxy(-), as the
-// criterion returns them.
-using SingleAngleResults = std::array<float, 6>;
-
-SingleAngleResults single_angle_results(Criterion criterion, float theta_radians,
-                                        const StrengthSet& strengths);
-
 // For a request whose analysis is a SingleAngleRequest: evaluates the three
-// loadings, writes "Answer.txt" (22 lines) and the results block and saved
+// loadings (single_angle), writes "Answer.txt" (22 lines) and the results block and saved
 // message on the console (16 lines).
 void run_single_angle_analysis(LineSink& console, const RunRequest& request);
 

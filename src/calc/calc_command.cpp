@@ -1,7 +1,5 @@
 #include "calc/calc_command.h"
 
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "calc/calc_modes.h"
@@ -9,7 +7,8 @@
 #include "calc/default_strengths.h"
 #include "calc/material_list.h"
 #include "calc/table_output.h"
-#include "textio/fatal.h"
+#include "textio/system_failure.h"
+#include "textio/write_all.h"
 
 #ifndef PLYRUPT_VERSION
 #define PLYRUPT_VERSION "unknown"
@@ -69,20 +68,6 @@ std::string output_text(const ResultTable& table, OutputFormat format) {
   return table_text(table);
 }
 
-// Writes all of `text` to standard output and flushes it. A failure names
-// standard output and the system's reason (Fatal).
-void write_output(std::ostream& out, std::string_view text) {
-  // The stream keeps no reason of its own: the system's is in errno.
-  errno = 0;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.flush();
-  if (!out) {
-    const int error = errno;
-    raise_fatal(std::string("standard output: ") +
-                (error != 0 ? std::strerror(error) : "write error"));
-  }
-}
-
 // A usage message quotes what was typed, which may hold a line end or
 // another control character; each becomes '?', so the message stays one
 // line.
@@ -126,8 +111,8 @@ int run_calc_command(const std::vector<std::string>& arguments, std::ostream& ou
     err.flush();
     return kCalcUsage;
   }
-  return run_reporting_fatal({err, kProgram, kCalcWriteFailure}, [&] {
-    write_output(out, *output);
+  return run_reporting_fatal({err, kProgram, kCalcWriteFailure, kBrokenPipeStatus}, [&] {
+    write_whole(out, *output, "standard output");
     return kCalcSuccess;
   });
 }

@@ -11,7 +11,9 @@ namespace plyrupt {
 
 inline constexpr int kCalcSuccess = 0;
 inline constexpr int kCalcWriteFailure = 1;  // standard output could not be written
-inline constexpr int kCalcUsage = 2;         // a bad command line or no usable strengths
+// A reader that closed standard output early ends the run silently with
+// kBrokenPipeStatus (textio/system_failure.h), 141, as a broken pipe would.
+inline constexpr int kCalcUsage = 2;  // a bad command line or no usable strengths
 
 // `arguments` without the program name. Results, help and version go to
 // `out`; a usage error is one line on `err` and nothing on `out`. Returns the

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "formats/criterion_names.h"
 #include "formats/envelope_csv.h"
+#include "formats/envelope_types.h"
+#include "formats/number_text.h"
 
 namespace plyrupt {
 namespace {
@@ -11,9 +14,9 @@ constexpr float kFirstEnvelopeDegrees = 90.0F;
 constexpr float kEnvelopeStepDegrees = 0.5F;
 
 std::string strengths_line(const StrengthSet& s) {
-  return "Strengths: SIG11(+) " + csv_number(s.sig11_plus) + "  SIG11(-) " +
-         csv_number(s.sig11_minus) + "  SIG22(+) " + csv_number(s.sig22_plus) + "  SIG22(-) " +
-         csv_number(s.sig22_minus) + "  TAU12 " + csv_number(s.tau12);
+  return "Strengths: SIG11(+) " + number_text(s.sig11_plus) + "  SIG11(-) " +
+         number_text(s.sig11_minus) + "  SIG22(+) " + number_text(s.sig22_plus) + "  SIG22(-) " +
+         number_text(s.sig22_minus) + "  TAU12 " + number_text(s.tau12);
 }
 
 // The angles for the text table's heading: "30", "0 and 90", "0, 45 and 90".
@@ -21,7 +24,7 @@ std::string angles_text(const std::vector<float>& degrees) {
   std::string text;
   for (std::size_t i = 0; i < degrees.size(); ++i) {
     if (i > 0) text += i + 1 == degrees.size() ? " and " : ", ";
-    text += csv_number(degrees[i]);
+    text += number_text(degrees[i]);
   }
   return text;
 }
@@ -39,39 +42,33 @@ ResultTable single_angle_table(const CalcRequest& request, const AngleMode& mode
                    {"sigxx_pos", true}, {"sigxx_neg", true},
                    {"sigyy_pos", true}, {"sigyy_neg", true},
                    {"tauxy_pos", true}, {"tauxy_neg", true}};
-  const Load loads[] = {Load::uniaxial_x(), Load::uniaxial_y(), Load::shear()};
   for (const Criterion criterion : request.criteria) {
     for (const float degrees : mode.degrees) {
-      const float theta = radians_from_degrees(degrees);
-      std::vector<Cell> row = {Cell{criterion_word(criterion)}, degrees};
-      for (const Load& load : loads) {
-        const FailurePair failure = failure_pair(criterion, theta, load, strengths);
-        row.emplace_back(failure.positive);
-        row.emplace_back(failure.negative);
-      }
-      table.rows.push_back(std::move(row));
+      const SingleAngleFailure failure =
+          single_angle(criterion, radians_from_degrees(degrees), strengths);
+      table.rows.push_back({Cell{criterion_word(criterion)}, degrees, failure.sig_xx.positive,
+                            failure.sig_xx.negative, failure.sig_yy.positive,
+                            failure.sig_yy.negative, failure.tau_xy.positive,
+                            failure.tau_xy.negative});
     }
   }
   return table;
 }
 
-// How the text table's heading names the load of an envelope.
+// How the text table's heading names the load of an envelope: its word, then
+// the stress alone or the ratios of the other stresses to SIGxx.
 std::string envelope_load_text(const EnvelopeMode& mode) {
-  const std::string word(load_word(mode.type));
-  switch (mode.type) {
-    case EnvelopeType::kUniaxialX:
-      return word + ", SIGxx alone";
-    case EnvelopeType::kUniaxialY:
-      return word + ", SIGyy alone";
-    case EnvelopeType::kShear:
-      return word + ", TAUxy alone";
-    case EnvelopeType::kBiaxial:
-      return word + ", SIGyy = " + csv_number(mode.k1) + " SIGxx";
-    case EnvelopeType::kPlane:
-      return word + ", SIGyy = " + csv_number(mode.k1) + " SIGxx, TAUxy = " + csv_number(mode.k2) +
-             " SIGxx";
+  const EnvelopeTypeFormat& format = envelope_type_format(mode.type);
+  const std::string word(format.word);
+  switch (format.ratio_count) {
+    case 0:
+      return word + ", " + std::string(format.stress) + " alone";
+    case 1:
+      return word + ", SIGyy = " + number_text(mode.k1) + " SIGxx";
+    default:
+      return word + ", SIGyy = " + number_text(mode.k1) +
+             " SIGxx, TAUxy = " + number_text(mode.k2) + " SIGxx";
   }
-  return word;
 }
 
 ResultTable envelope_table(const CalcRequest& request, const EnvelopeMode& mode,
@@ -102,9 +99,9 @@ ResultTable stress_table(const CalcRequest& request, const StressMode& mode,
                          const StrengthSet& strengths) {
   ResultTable table;
   table.heading = {strengths_line(strengths),
-                   "Load:      SIGxx = " + csv_number(mode.stress.sig_xx) +
-                       ", SIGyy = " + csv_number(mode.stress.sig_yy) +
-                       ", TAUxy = " + csv_number(mode.stress.tau_xy) + ", at " +
+                   "Load:      SIGxx = " + number_text(mode.stress.sig_xx) +
+                       ", SIGyy = " + number_text(mode.stress.sig_yy) +
+                       ", TAUxy = " + number_text(mode.stress.tau_xy) + ", at " +
                        angles_text(mode.degrees) + " degrees"};
   table.columns = {{"criterion", true},
                    {"angle", angle_column_in_text(mode.degrees)},

@@ -1,7 +1,7 @@
 // The three modes of plyrupt-calc, each a table of results computed through
 // the public criteria API, for each criterion asked for in turn:
-// - the single-angle analysis: failure_pair under SIGxx, SIGyy and TAUxy
-//   alone, at each angle in turn, converted as plyrupt converts it;
+// - the single-angle analysis: single_angle(), SIGxx, SIGyy and TAUxy
+//   each alone, at each angle in turn, converted as plyrupt converts it;
 // - the envelope: the 361 rows of envelope(), with the nominal angle
 //   90 - 0.5 (row - 1) in degrees and the negative magnitude negated;
 // - a stress state: strength_ratio at each angle in turn.

@@ -80,7 +80,7 @@ Checked<StrengthSet> material_strengths(const std::string& name) {
 Checked<std::vector<Criterion>> criteria_from(std::string_view text) {
   std::vector<Criterion> criteria;
   if (text == kAllCriteria) {
-    for (const CriterionWord& entry : all_criterion_words()) criteria.push_back(entry.criterion);
+    for (const CriterionNames& entry : all_criterion_names()) criteria.push_back(entry.criterion);
     return {criteria, {}};
   }
   std::size_t at = 0;
@@ -93,7 +93,7 @@ Checked<std::vector<Criterion>> criteria_from(std::string_view text) {
     }
     if (!criterion) {
       return refused<std::vector<Criterion>>("--criterion: unknown criterion '" + word + "' (" +
-                                             words_of(all_criterion_words(), kAllCriteria) + ")");
+                                             words_of(all_criterion_names(), kAllCriteria) + ")");
     }
     // Twice the same criterion would give the same rows twice over.
     if (std::find(criteria.begin(), criteria.end(), *criterion) != criteria.end()) {
@@ -119,7 +119,7 @@ Checked<CalcMode> envelope_from(const CommandLineTexts& o) {
   const std::optional<EnvelopeType> type = load_from_word(*o.envelope);
   if (!type) {
     return refused<CalcMode>("--envelope: unknown envelope '" + *o.envelope + "' (" +
-                             words_of(all_load_words()) + ")");
+                             words_of(all_envelope_types()) + ")");
   }
   const std::string word(load_word(*type));
   struct Ratio {

@@ -11,8 +11,9 @@
 #include "calc/calc_command.h"
 
 int main(int argc, char** argv) {
-  // A closed pipe on standard output is a write failure with a diagnostic
-  // (EPIPE), not a silent death by signal; the same for a file-size limit.
+  // A closed pipe on standard output comes back as EPIPE, which the run ends
+  // on quietly with status 141; a file-size limit is a write failure with a
+  // diagnostic (EFBIG), not a death by signal.
 #if !defined(__wasi__)  // WASI has no signals
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "formats/envelope_csv.h"
+#include "formats/number_text.h"
 
 namespace plyrupt {
 
@@ -17,7 +17,7 @@ std::string strength_refusal(const StrengthSet& s) {
                    {"TAU12", s.tau12}};
   for (const auto& [name, value] : strengths) {
     if (!(value > 0.0F) || !std::isfinite(value)) {
-      return std::string(name) + " must be a positive number, not " + csv_number(value);
+      return std::string(name) + " must be a positive number, not " + number_text(value);
     }
   }
   return {};

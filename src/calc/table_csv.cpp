@@ -8,7 +8,7 @@ namespace {
 
 std::string cell_text(const Cell& cell) {
   if (const auto* word = std::get_if<std::string_view>(&cell)) return csv_field(*word);
-  if (const auto* number = std::get_if<float>(&cell)) return csv_number(*number);
+  if (const auto* number = std::get_if<float>(&cell)) return number_text(*number);
   return {};
 }
 

@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "calc/table_output.h"
-#include "formats/envelope_csv.h"
+#include "formats/number_text.h"
 
 namespace plyrupt {
 namespace {
@@ -30,7 +30,7 @@ std::string json_string(std::string_view text) {
 std::string json_value(const Cell& cell) {
   if (const auto* word = std::get_if<std::string_view>(&cell)) return json_string(*word);
   if (const auto* number = std::get_if<float>(&cell)) {
-    if (std::isfinite(*number)) return csv_number(*number);
+    if (std::isfinite(*number)) return number_text(*number);
   }
   return "null";
 }

@@ -2,7 +2,7 @@
 #include <variant>
 
 #include "calc/table_output.h"
-#include "formats/envelope_csv.h"
+#include "formats/number_text.h"
 
 namespace plyrupt {
 namespace {
@@ -11,7 +11,7 @@ constexpr std::size_t kColumnGap = 2;
 
 std::string cell_text(const Cell& cell) {
   if (const auto* word = std::get_if<std::string_view>(&cell)) return std::string(*word);
-  if (const auto* number = std::get_if<float>(&cell)) return csv_number(*number);
+  if (const auto* number = std::get_if<float>(&cell)) return number_text(*number);
   return {};
 }
 

@@ -1,26 +1,11 @@
 #include "formats/envelope_csv.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <system_error>
 
 #include "textio/decimal_number.h"
 
 namespace plyrupt {
 namespace {
-
-constexpr CriterionWord kCriterionWords[] = {
-    {Criterion::kMaxStress, "max-stress"},
-    {Criterion::kTsaiHill, "tsai-hill"},
-    {Criterion::kTsaiWu, "tsai-wu"},
-};
-
-constexpr LoadWord kLoadWords[] = {
-    {EnvelopeType::kUniaxialX, "uniaxial-x"}, {EnvelopeType::kUniaxialY, "uniaxial-y"},
-    {EnvelopeType::kShear, "shear"},          {EnvelopeType::kBiaxial, "biaxial"},
-    {EnvelopeType::kPlane, "plane"},
-};
 
 constexpr char kQuote = '"';
 
@@ -33,55 +18,6 @@ std::string envelope_csv_header() {
     header += column;
   }
   return header;
-}
-
-std::span<const CriterionWord> all_criterion_words() { return kCriterionWords; }
-
-std::string_view criterion_word(Criterion criterion) {
-  for (const CriterionWord& entry : kCriterionWords) {
-    if (entry.criterion == criterion) return entry.word;
-  }
-  return kCriterionWords[0].word;  // every Criterion value is in the table
-}
-
-std::optional<Criterion> criterion_from_word(std::string_view word) {
-  for (const CriterionWord& entry : kCriterionWords) {
-    if (entry.word == word) return entry.criterion;
-  }
-  return std::nullopt;
-}
-
-std::span<const LoadWord> all_load_words() { return kLoadWords; }
-
-std::string_view load_word(EnvelopeType type) {
-  for (const LoadWord& entry : kLoadWords) {
-    if (entry.type == type) return entry.word;
-  }
-  return kLoadWords[0].word;  // every EnvelopeType value is in the table
-}
-
-std::optional<EnvelopeType> load_from_word(std::string_view word) {
-  for (const LoadWord& entry : kLoadWords) {
-    if (entry.word == word) return entry.type;
-  }
-  return std::nullopt;
-}
-
-std::string csv_number(float value) {
-  // std::to_chars writes "-nan" for a NaN with its sign bit set; a NaN has
-  // no sign worth showing.
-  if (std::isnan(value)) return "nan";
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-}
-
-std::optional<float> parse_csv_number(std::string_view text) {
-  const char* const end = text.data() + text.size();
-  float value = 0.0F;
-  const auto result = decimal_from_chars(text.data(), end, value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
-  return value;
 }
 
 std::string csv_field(std::string_view text) {

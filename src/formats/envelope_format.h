@@ -3,12 +3,12 @@
 // type, an empty line and the criterion line, two empty lines and the two
 // column titles, then one data line per envelope row: the fibre angle, the
 // positive failure magnitude and the negative one with its sign changed.
-// Every line ends in CR LF.
+// Every line ends in CR LF. The header line and column titles of each
+// envelope type, and the criterion line, stand in the row of that type or
+// criterion (envelope_types.h, criterion_names.h).
 #pragma once
 
-#include <span>
-#include <string_view>
-
+#include "formats/envelope_types.h"
 #include "plyrupt/criteria.h"
 #include "textio/layout.h"
 
@@ -27,24 +27,5 @@ inline constexpr LayoutItem kEnvelopeDataLine[] = {blanks(1),       fixed(5, 1),
 // Title, header, criterion and column-title lines before the data lines.
 inline constexpr int kEnvelopeHeaderLines = 10;
 inline constexpr int kEnvelopeLines = kEnvelopeHeaderLines + static_cast<int>(kEnvelopeRows);
-
-// The loadings of the envelope menu, numbered as the menu numbers them.
-enum class EnvelopeType { kUniaxialX = 1, kUniaxialY = 2, kShear = 3, kBiaxial = 4, kPlane = 5 };
-
-struct EnvelopeTypeFormat {
-  EnvelopeType type;
-  Layout header;                    // one line; F6.3 fields for the ratios it shows
-  int ratio_count;                  // 0; 1 (k) for biaxial; 2 (k1, k2) for plane
-  Layout column_titles;             // two empty lines, then the two title lines
-  std::string_view stress;          // the stress tabulated: "SIGxx", "SIGyy" or "TAUxy"
-  std::string_view positive_name;   // "TRACCION", or "POSITIVO" for shear
-  std::string_view negative_name;   // "COMPRESION", or "NEGATIVO" for shear
-  Load (*load)(float k, float k2);  // the load along which the envelope is drawn
-};
-
-// In the order of the envelope menu.
-std::span<const EnvelopeTypeFormat> all_envelope_types();
-
-const EnvelopeTypeFormat& envelope_type_format(EnvelopeType type);
 
 }  // namespace plyrupt

@@ -16,9 +16,13 @@ constexpr Material kMaterials[] = {
     {"scotchply-1002", "E-glass/epoxy", {1062.0f, 610.0f, 31.0f, 118.0f, 72.0f}, kTsaiHahn},
     {"t300-bsl914c", "carbon/epoxy", {1500.0f, 900.0f, 27.0f, 200.0f, 80.0f}, kSodenHintonKaddour},
     {"as4-3501-6", "carbon/epoxy", {1950.0f, 1480.0f, 48.0f, 200.0f, 79.0f}, kSodenHintonKaddour},
-    {"e-glass-ly556", "E-glass/epoxy", {1140.0f, 570.0f, 35.0f, 114.0f, 72.0f},
+    {"e-glass-ly556",
+     "E-glass/epoxy",
+     {1140.0f, 570.0f, 35.0f, 114.0f, 72.0f},
      kSodenHintonKaddour},
-    {"e-glass-my750", "E-glass/epoxy", {1280.0f, 800.0f, 40.0f, 145.0f, 73.0f},
+    {"e-glass-my750",
+     "E-glass/epoxy",
+     {1280.0f, 800.0f, 40.0f, 145.0f, 73.0f},
      kSodenHintonKaddour},
 };
 

@@ -1,7 +1,10 @@
 #include "input/dialogue.h"
 
 #include <cstdint>
+#include <optional>
 
+#include "formats/criterion_names.h"
+#include "formats/envelope_types.h"
 #include "formats/strength_lines.h"
 #include "input/dialogue_blocks.h"
 #include "input/strength_file.h"
@@ -13,6 +16,20 @@ namespace plyrupt {
 namespace {
 
 bool read_failed(int outcome) { return outcome != kReadOk; }
+
+// The menus list their choices from the rows of the envelope types and
+// criteria, one menu line per row.
+void write_envelope_menu(LineSink& out) {
+  write_record(out, blocks::kEnvelopeMenuHeading);
+  for (const EnvelopeTypeFormat& format : all_envelope_types()) write_record(out, format.menu_line);
+  write_record(out, blocks::kMenuEnd);
+}
+
+void write_criterion_menu(LineSink& out) {
+  write_record(out, blocks::kCriterionMenuHeading);
+  for (const CriterionNames& names : all_criterion_names()) write_record(out, names.menu_line);
+  write_record(out, blocks::kMenuEnd);
+}
 
 bool is_yes(char answer) { return answer == 'S' || answer == 's'; }
 bool is_no(char answer) { return answer == 'N' || answer == 'n'; }
@@ -139,14 +156,15 @@ EnvelopeRequest ask_envelope(Console& console) {
   float ratio_k = 0.0f;
   float ratio_k2 = 0.0f;
   for (;;) {
-    write_record(console.out, blocks::kEnvelopeMenu);
-    if (read_failed(free_form_read(console.in, {&type})) ||
-        type < static_cast<std::int32_t>(EnvelopeType::kUniaxialX) ||
-        type > static_cast<std::int32_t>(EnvelopeType::kPlane)) {
+    write_envelope_menu(console.out);
+    const std::optional<EnvelopeType> numbered = read_failed(free_form_read(console.in, {&type}))
+                                                     ? std::nullopt
+                                                     : envelope_type_numbered(type);
+    if (!numbered) {
       write_record(console.out, blocks::kEnvelopeError);
       continue;
     }
-    const auto envelope_type = static_cast<EnvelopeType>(type);
+    const EnvelopeType envelope_type = *numbered;
     if (envelope_type == EnvelopeType::kBiaxial) {
       write_record(console.out, blocks::kRatioPrompt);
       if (!read_failed(free_form_read(console.in, {&ratio_k}))) {
@@ -172,11 +190,9 @@ EnvelopeRequest ask_envelope(Console& console) {
 Criterion ask_criterion(Console& console) {
   std::int32_t number = 0;
   for (;;) {
-    write_record(console.out, blocks::kCriterionMenu);
-    if (!read_failed(free_form_read(console.in, {&number})) &&
-        number >= static_cast<std::int32_t>(Criterion::kMaxStress) &&
-        number <= static_cast<std::int32_t>(Criterion::kTsaiWu)) {
-      return static_cast<Criterion>(number);
+    write_criterion_menu(console.out);
+    if (!read_failed(free_form_read(console.in, {&number}))) {
+      if (const std::optional<Criterion> criterion = criterion_numbered(number)) return *criterion;
     }
     write_record(console.out, blocks::kCriterionError);
   }

@@ -124,24 +124,13 @@ constexpr LayoutItem kAngleError[] = {kSlash,
 constexpr LayoutItem kAngleEcho[] = {kSlash, text(" ANGULO DE LAS FIBRAS = "), fixed(6, 1),
                                      text(" GRADOS")};
 
-constexpr LayoutItem kEnvelopeMenu[] = {
-    kSlash,
-    text(" SELECCIONE EL TIPO DESEADO DE ENVOLVENTE DE FALLO:"),
-    kSlash,
-    kSlash,
-    text("   1 = TENSION UNIAXIAL: SIGxx (SIGyy = TAUxy = 0)"),
-    kSlash,
-    text("   2 = TENSION UNIAXIAL: SIGyy (SIGxx = TAUxy = 0)"),
-    kSlash,
-    text("   3 = TENSION DE CORTE: TAUxy (SIGxx = SIGyy = 0)"),
-    kSlash,
-    text("   4 = TENSION BIAXIAL: SIGyy = (k)*SIGxx (TAUxy = 0)"),
-    kSlash,
-    text("   5 = TENSION PLANA GENERICA: SIGyy = (k1)*SIGxx"),
-    kSlash,
-    text("                               TAUxy = (k2)*SIGxx"),
-    kSlash,
-    kSlash};
+// The envelope menu: this heading, the menu line of each envelope type
+// (formats/envelope_types.h), then kMenuEnd.
+constexpr LayoutItem kEnvelopeMenuHeading[] = {
+    kSlash, text(" SELECCIONE EL TIPO DESEADO DE ENVOLVENTE DE FALLO:"), kSlash};
+
+// After the last line of a menu: two empty lines.
+constexpr LayoutItem kMenuEnd[] = {kSlash};
 
 constexpr LayoutItem kEnvelopeError[] = {
     kSlash,
@@ -185,17 +174,10 @@ constexpr LayoutItem kShearRatioError[] = {
     text("  LAS TENSIONES DE CORTE Y LA NORMAL"),
     kSlash};
 
-constexpr LayoutItem kCriterionMenu[] = {kSlash,
-                                         text(" SELECCIONE EL CRITERIO DE FALLO A UTILIZAR:"),
-                                         kSlash,
-                                         kSlash,
-                                         text("   1 = TENSION MAXIMA"),
-                                         kSlash,
-                                         text("   2 = TSAI-HILL"),
-                                         kSlash,
-                                         text("   3 = TSAI-WU"),
-                                         kSlash,
-                                         kSlash};
+// The criterion menu: this heading, the menu line of each criterion
+// (formats/criterion_names.h), then kMenuEnd.
+constexpr LayoutItem kCriterionMenuHeading[] = {
+    kSlash, text(" SELECCIONE EL CRITERIO DE FALLO A UTILIZAR:"), kSlash};
 
 constexpr LayoutItem kCriterionError[] = {
     kSlash,

@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "formats/envelope_format.h"
+#include "formats/envelope_types.h"
 #include "plyrupt/criteria.h"
 
 namespace plyrupt {

@@ -54,8 +54,8 @@ std::string width_text(float width) {
 }  // namespace
 
 CurveStyle curve_style(std::size_t file_index, Branch branch, bool logarithmic) {
-  return branch_style(kColours[file_index % kColours.size()],
-                      kDashes[file_index % kDashes.size()], branch, logarithmic);
+  return branch_style(kColours[file_index % kColours.size()], kDashes[file_index % kDashes.size()],
+                      branch, logarithmic);
 }
 
 CurveStyle branch_key_style(Branch branch) {

@@ -32,12 +32,6 @@ bool is_header(std::string_view line) {
   return true;
 }
 
-std::string_view trim_blanks(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(' ') - start + 1);
-}
-
 // The header line of the envelope file for this load, ratio fields trimmed,
 // as the envelope file reader makes its title.
 std::string envelope_title(const EnvelopeTypeFormat& format, float k1, float k2) {
@@ -98,20 +92,20 @@ CsvRecord parse_record(std::string_view line) {
       if (!text.empty()) return refuse(column + " must be empty for the " + f[kCsvLoad] + " load");
       continue;
     }
-    const std::optional<float> ratio = parse_csv_number(text);
+    const std::optional<float> ratio = parse_number_text(text);
     if (!ratio || !std::isfinite(*ratio)) {
       return refuse("malformed " + column + " \"" + text + "\" for the " + f[kCsvLoad] + " load");
     }
     *ratios[i] = *ratio;
   }
 
-  const std::optional<float> angle = parse_csv_number(f[kCsvAngle]);
+  const std::optional<float> angle = parse_number_text(f[kCsvAngle]);
   if (!angle || !(*angle >= kLeastAngle && *angle <= kGreatestAngle)) {
     return refuse("malformed angle \"" + f[kCsvAngle] + "\"; it lies from -90 to 90");
   }
-  const std::optional<float> positive = parse_csv_number(f[kCsvPositive]);
+  const std::optional<float> positive = parse_number_text(f[kCsvPositive]);
   if (!positive) return refuse("malformed positive \"" + f[kCsvPositive] + "\"");
-  const std::optional<float> negative = parse_csv_number(f[kCsvNegative]);
+  const std::optional<float> negative = parse_number_text(f[kCsvNegative]);
   if (!negative) return refuse("malformed negative \"" + f[kCsvNegative] + "\"");
   record.row = {*angle, *positive, *negative};
   return record;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "plot/envelope_file.h"
+#include "plot/envelope.h"
 
 namespace plyrupt {
 

@@ -1,28 +1,14 @@
 #include "plot/envelope_file.h"
 
-#include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "formats/criterion_names.h"
 #include "plot/text_lines.h"
-#include "plot/envelope_csv_read.h"
 #include "textio/fields.h"
 #include "textio/layout_match.h"
 
 namespace plyrupt {
 namespace {
-
-std::string_view trim_blanks(std::string_view text) {
-  std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  std::size_t end = text.find_last_not_of(' ');
-  return text.substr(start, end - start + 1);
-}
 
 // The title that the header line shows, or nothing when the line is not the
 // header of this envelope type. A ratio field may hold a number, a
@@ -194,40 +180,6 @@ EnvelopeRead parse_envelope(std::string_view text, const std::string& source) {
                                         std::to_string(kEnvelopeRows) + " data lines");
   }
   return {std::move(envelope), {}};
-}
-
-EnvelopesRead read_envelopes(const std::string& path) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {{}, path + ": " + std::strerror(errno)};
-  // A real envelope file is about 15 kB, and the CSV of all three criteria
-  // about 50 kB. Reading stops at 1 MiB: any longer envelope file already
-  // fails within that prefix (too many lines or an overlong one), a longer
-  // CSV is refused, and a device or endless file must not fill the memory.
-  constexpr std::streamsize kMebibyte = 1 << 20;
-  constexpr std::streamsize kReadLimit = kMebibyte;
-  std::string text(static_cast<std::size_t>(kReadLimit), '\0');
-  in.read(text.data(), kReadLimit);
-  if (in.bad()) {
-    // A folder opens like a file and fails on the first read.
-    return {{}, path + ": " + (errno != 0 ? std::strerror(errno) : "read error")};
-  }
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (starts_as_envelope_csv(text)) {
-    // Every prefix of a CSV that ends at a line end reads as a CSV: what was
-    // cut off must not go unnoticed.
-    if (in.peek() != std::char_traits<char>::eof()) {
-      return {{},
-              path + ": larger than " + std::to_string(kReadLimit / kMebibyte) +
-                  " MiB; an envelope CSV is far smaller"};
-    }
-    return parse_envelope_csv(text, path);
-  }
-  EnvelopeRead read = parse_envelope(text, path);
-  if (!read.envelope) return {{}, std::move(read.error)};
-  EnvelopesRead envelopes;
-  envelopes.envelopes.push_back(std::move(*read.envelope));
-  return envelopes;
 }
 
 }  // namespace plyrupt

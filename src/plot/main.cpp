@@ -10,9 +10,10 @@
 #include "plot/plot_command.h"
 
 int main(int argc, char** argv) {
-  // A closed pipe on standard output, or a figure that reaches the file-size
-  // limit, is a write failure with a diagnostic (EPIPE, EFBIG), not a silent
-  // death by signal that would leave the temporary file behind.
+  // A closed pipe on standard output comes back as EPIPE, which the run ends
+  // on quietly with status 141; a figure that reaches the file-size limit is
+  // a write failure with a diagnostic (EFBIG), not a death by signal that
+  // would leave the temporary file behind.
 #if !defined(__wasi__)  // WASI has no signals
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);

@@ -1,15 +1,11 @@
 #include "plot/output_target.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "plot/envelope_file.h"
+#include "textio/file_read.h"
+#include "textio/file_replace.h"
 
 namespace plyrupt {
 namespace {
@@ -23,32 +19,6 @@ constexpr const char* kNotReplaced = "; the figure is not written over it";
 // or the prolog of any SVG document, and little enough to read at once
 // whatever the file.
 constexpr std::size_t kLongestLook = 1 << 20;
-
-// The first kLongestLook bytes of the file, or nothing with `reason` set
-// when it cannot be read.
-std::optional<std::string> read_start(const std::string& path, std::string& reason) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    reason = std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string content(kLongestLook, '\0');
-  std::size_t filled = 0;
-  while (filled < content.size()) {
-    ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      reason = std::strerror(errno);
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
-  }
-  ::close(fd);
-  content.resize(filled);
-  return content;
-}
 
 }  // namespace
 
@@ -66,15 +36,15 @@ bool looks_like_svg_figure(const std::string& content) {
 }
 
 std::optional<std::string> output_refusal(const std::string& output) {
-  struct stat existing {};
-  const bool exists = ::stat(output.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) return std::nullopt;
-  if (exists && S_ISREG(existing.st_mode)) {
-    std::string reason;
-    std::optional<std::string> content = read_start(output, reason);
-    if (!content) return output + ": cannot check that it is an SVG figure: " + reason;
-    if (!looks_like_svg_figure(*content)) {
-      if (parse_envelope(*content, output).envelope) {
+  const PathKind existing = path_kind(output);
+  if (existing == PathKind::kDevice) return std::nullopt;
+  if (existing == PathKind::kRegularFile) {
+    const FileContent start = read_file_up_to(output, kLongestLook);
+    if (!start.failure.empty()) {
+      return output + ": cannot check that it is an SVG figure: " + start.failure;
+    }
+    if (!looks_like_svg_figure(start.bytes)) {
+      if (parse_envelope(start.bytes, output).envelope) {
         return output + ": an envelope file, not an SVG figure" + kNotReplaced;
       }
       return output + ": not an SVG figure" + kNotReplaced;

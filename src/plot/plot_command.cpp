@@ -2,11 +2,12 @@
 
 #include <optional>
 
-#include "plot/envelope_file.h"
-#include "plot/figure_output.h"
+#include "plot/envelope_read.h"
 #include "plot/output_target.h"
 #include "plot/svg_figure.h"
-#include "textio/fatal.h"
+#include "textio/file_replace.h"
+#include "textio/system_failure.h"
+#include "textio/write_all.h"
 
 #ifndef PLYRUPT_VERSION
 #define PLYRUPT_VERSION "unknown"
@@ -131,11 +132,11 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
   }
 
   const std::string svg = envelope_svg(envelopes, request->figure);
-  return run_reporting_fatal({err, kProgram, kExitWriteFailure}, [&] {
+  return run_reporting_fatal({err, kProgram, kExitWriteFailure, kBrokenPipeStatus}, [&] {
     if (request->output == "-") {
-      write_figure_stream(out, svg);
+      write_whole(out, svg, "standard output");
     } else {
-      write_figure_file(request->output, svg);
+      replace_file_whole(request->output, svg);
     }
     return kExitSuccess;
   });

@@ -12,6 +12,8 @@ namespace plyrupt {
 
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitWriteFailure = 1;  // the figure could not be written
+// A reader that closed standard output early ends the run silently with
+// kBrokenPipeStatus (textio/system_failure.h), 141, as a broken pipe would.
 inline constexpr int kExitUsage = 2;  // bad command line, not an envelope file, refused output
 
 // `arguments` without the program name. Help, version and a figure sent to

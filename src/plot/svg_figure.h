@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/envelope_file.h"
+#include "plot/envelope.h"
 
 namespace plyrupt {
 

@@ -1,6 +1,7 @@
 // The lines of a file read whole, as plyrupt-plot reads its inputs: a line
 // ends at LF, and a CR before the LF is dropped too, so a file that went
-// through a tool that drops the CR reads the same.
+// through a tool that drops the CR reads the same. And a field's text
+// without the blanks around it, as a title shows it.
 #pragma once
 
 #include <string_view>
@@ -10,5 +11,8 @@ namespace plyrupt {
 
 // The lines of `text`, without their line ends; the last line may lack one.
 std::vector<std::string_view> split_lines(std::string_view text);
+
+// `text` without its leading and trailing blanks.
+std::string_view trim_blanks(std::string_view text);
 
 }  // namespace plyrupt

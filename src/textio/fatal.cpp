@@ -1,5 +1,6 @@
 #include "textio/fatal.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,7 +13,8 @@ const FatalReport* current_report = nullptr;
 
 }  // namespace
 
-int FatalReport::report(std::string_view what) const {
+int FatalReport::report(std::string_view what, int system_error) const {
+  if (broken_pipe_status != 0 && system_error == EPIPE) return broken_pipe_status;
   error << program << ": " << what << '\n';
   error.flush();
   return status;
@@ -24,9 +26,9 @@ FatalReportScope::FatalReportScope(const FatalReport& report) : previous_(curren
 
 FatalReportScope::~FatalReportScope() { current_report = previous_; }
 
-void raise_fatal(const std::string& what) {
+void raise_fatal(const std::string& what, int system_error) {
 #if defined(__cpp_exceptions)
-  throw Fatal(what);
+  throw Fatal(what, system_error);
 #else
   // The entry point's report, then the exit it would make: std::exit flushes
   // the standard streams as a return from main() does. A failure outside any
@@ -35,7 +37,7 @@ void raise_fatal(const std::string& what) {
     std::fprintf(stderr, "%s\n", what.c_str());
     std::abort();
   }
-  std::exit(current_report->report(what));
+  std::exit(current_report->report(what, system_error));
 #endif
 }
 

@@ -20,21 +20,33 @@ namespace plyrupt {
 
 struct Fatal : std::runtime_error {
   // `what` names the condition and the destination or file, for example
-  // "standard output: No space left on device".
-  explicit Fatal(const std::string& what) : std::runtime_error(what) {}
+  // "standard output: No space left on device"; `system_error` is the
+  // system's error number behind it, 0 when the system reported nothing.
+  explicit Fatal(const std::string& what, int system_error = 0)
+      : std::runtime_error(what), system_error_(system_error) {}
+
+  int system_error() const { return system_error_; }
+
+ private:
+  int system_error_;
 };
 
-// Ends the run with the failure `what` (see above).
-[[noreturn]] void raise_fatal(const std::string& what);
+// Ends the run with the failure `what` (see above); `system_error` is the
+// system's error number behind it, 0 for none.
+[[noreturn]] void raise_fatal(const std::string& what, int system_error = 0);
 
 // What an entry point does with a fatal failure: writes "<program>: <what>"
-// and a newline on `error`, flushes it, and gives `status`.
+// and a newline on `error`, flushes it, and gives `status`. Where
+// `broken_pipe_status` is not 0, a failure that is a closed pipe (EPIPE: a
+// reader such as `| head -1` that wanted no more) gives that status instead,
+// without a message.
 struct FatalReport {
   std::ostream& error;
   std::string_view program;
   int status;
+  int broken_pipe_status = 0;
 
-  int report(std::string_view what) const;
+  int report(std::string_view what, int system_error) const;
 };
 
 // Makes `report` the one that raise_fatal() uses while it lives, where there
@@ -58,7 +70,7 @@ int run_reporting_fatal(const FatalReport& report, Body&& body) {
   try {
     return body();
   } catch (const Fatal& failure) {
-    return report.report(failure.what());
+    return report.report(failure.what(), failure.system_error());
   }
 #else
   const FatalReportScope scope(report);

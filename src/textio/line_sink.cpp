@@ -1,26 +1,17 @@
 #include "textio/line_sink.h"
 
-#include <cerrno>
-#include <cstring>
 #include <ostream>
 #include <string>
 
-#include "textio/fatal.h"
+#include "textio/write_all.h"
 
 namespace plyrupt {
 
 void ConsoleOutput::put_line(std::string_view line) {
-  // The stream holds the line and its CR LF until the flush hands both over
-  // at once.
-  errno = 0;
-  out_.write(line.data(), static_cast<std::streamsize>(line.size()));
-  out_.write("\r\n", 2);
-  out_.flush();
-  if (!out_) {
-    const int error = errno;
-    raise_fatal(std::string("standard output: ") +
-                (error != 0 ? std::strerror(error) : "the line could not be written"));
-  }
+  // The line and its CR LF are handed over at once, by one flush.
+  record_.assign(line);
+  record_ += "\r\n";
+  write_whole(out_, record_, "standard output");
 }
 
 }  // namespace plyrupt

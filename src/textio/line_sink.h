@@ -4,6 +4,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 namespace plyrupt {
@@ -33,6 +34,7 @@ class ConsoleOutput final : public LineSink {
 
  private:
   std::ostream& out_;
+  std::string record_;  // the line and its CR LF; kept for the next line
 };
 
 }  // namespace plyrupt

@@ -5,18 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <limits>
 
-#include "textio/fatal.h"
+#include "textio/file_read.h"
+#include "textio/system_failure.h"
 #include "textio/write_all.h"
 
 namespace plyrupt {
 namespace {
 
-// "<name>: <the system's reason>" for the failure in errno.
-[[noreturn]] void fail(const std::string& name, int error) {
-  raise_fatal(name + ": " + (error != 0 ? std::strerror(error) : "input/output failed"));
-}
+// "<name>: <the system's reason>" for the failure `error`.
+[[noreturn]] void fail(const std::string& name, int error) { fail_system(name, error); }
 
 // Cuts the file back to `length` bytes after a failed write. Should the cut
 // fail too, the failure to report is still the write's.
@@ -76,17 +75,10 @@ TextFile open_rewritten(const std::string& name) {
 std::string read_all(TextFile& file) {
   rewind(file);
   std::string content;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
-    if (n > 0) {
-      content.append(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      return content;
-    } else if (errno != EINTR) {
-      fail(file.name(), errno);
-    }
-  }
+  const int error =
+      read_descriptor(file.fd(), std::numeric_limits<std::size_t>::max() - 1, content);
+  if (error != 0) fail(file.name(), error);
+  return content;
 }
 
 void replace_content(TextFile& file, std::string_view bytes) {

@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ostream>
+
+#include "textio/system_failure.h"
 
 namespace plyrupt {
 
@@ -19,6 +22,18 @@ WriteResult write_all(int fd, std::string_view bytes) {
     }
   }
   return {done, 0};
+}
+
+void write_whole(int fd, std::string_view bytes, const std::string& name) {
+  const WriteResult result = write_all(fd, bytes);
+  if (result.error != 0) fail_system(name, result.error);
+}
+
+void write_whole(std::ostream& out, std::string_view bytes, const std::string& name) {
+  errno = 0;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  if (!out) fail_system(name, errno);
 }
 
 }  // namespace plyrupt

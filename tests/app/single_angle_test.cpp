@@ -1,6 +1,7 @@
-// Analysis 1 in process: the six results of each criterion against
-// hand-worked values, the order in which the report reaches "Answer.txt" and the
-// console, and angles too wide for their field.
+// Analysis 1 in process: the order in which the report reaches "Answer.txt"
+// and the console, and angles too wide for their field. The six results of
+// each criterion against hand-worked values are the library's tests
+// (tests/criteria/single_angle_test.cpp).
 #include "app/single_angle.h"
 
 #include <gtest/gtest.h>
@@ -23,38 +24,6 @@ float radians(float degrees) { return (degrees * kPi) / 180.0f; }
 // the dialogue forms them.
 RunRequest single_angle_request(float degrees, Criterion criterion) {
   return RunRequest{kReferenceStrengths, criterion, SingleAngleRequest{degrees, radians(degrees)}};
-}
-
-TEST(SingleAngleResults, EveryCriterionAgainstHandWorkedValues) {
-  const struct {
-    int criterion_number;
-    float degrees;
-    double results[6];
-  } kCases[] = {
-      {1, 0.0f, {1500, 1200, 40, 200, 70, 70}},
-      {2, 0.0f, {1500, 1200, 40, 200, 70, 70}},
-      {3, 0.0f, {1500, 1200, 40, 200, 70, 70}},
-      // Maximum stress at 30 degrees, SIGyy and TAUxy by hand:
-      // SIGyy gives 40 / 0.75 and 70 / 0.4330; TAUxy 70 / 0.5 and 40 / 0.8660.
-      {1, 30.0f, {160.0, 161.66, 53.333, 161.66, 140.00, 46.188}},
-      {2, 30.0f, {113.60, 157.94, 50.652, 138.35, 119.15, 43.819}},
-      {3, 30.0f, {104.57, 213.32, 49.393, 189.13, 157.31, 41.978}},
-      {2, 45.0f, {0, 0, 0, 0, 196.54, 39.956}},
-      {3, 45.0f, {0, 0, 0, 0, 189.94, 39.322}},
-      {3, -30.0f, {0, 0, 0, 0, 41.978, 157.31}},
-      {1, 90.0f, {40.0, 200.0, 1500, 1200, 70, 70}},
-      {3, 90.0f, {40, 200, 1500, 1200, 70, 70}},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(::testing::Message()
-                 << "criterion " << c.criterion_number << " at " << c.degrees << " degrees");
-    const SingleAngleResults got = single_angle_results(static_cast<Criterion>(c.criterion_number),
-                                                        radians(c.degrees), kReferenceStrengths);
-    for (std::size_t i = 0; i < 6; ++i) {
-      if (c.results[i] == 0) continue;  // no worked value
-      EXPECT_NEAR(got[i], c.results[i], kFiveDigits * c.results[i]) << "result " << i + 1;
-    }
-  }
 }
 
 // The file's title, criterion and strengths blocks are written before
@@ -80,7 +49,11 @@ TEST(SingleAngleAnalysis, FileAndConsoleInTheirOrder) {
 
 // Results are printed as the criterion returns them: F- without a sign.
 // Angles beyond F6.1 are asterisks in both places, while the criteria see
-// the whole angle.
+// the whole angle. The expected results come from the library itself
+// (criterion_pair), so this test checks the angle fields and that the
+// report shows what the criteria return at the whole angle, not the
+// criteria's values: hand-worked values carry those
+// (tests/criteria/single_angle_test.cpp, tests/e2e/single_angle_run_test.cpp).
 TEST(SingleAngleAnalysis, AnglesOfAnySize) {
   const struct {
     float degrees;

@@ -2,7 +2,10 @@
 // tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <span>
 
 #include "criteria/load_access.h"
 #include "plyrupt/criteria.h"
@@ -79,6 +82,36 @@ inline StressState case_state(int stress_case, float k, float k2) {
       return {1.0f, k, 0.0f};
     default:
       return {1.0f, k, k2};
+  }
+}
+
+// One hand-worked value of a quadratic criterion: the failure pair of a
+// stress state of load pattern `stress_case` (1 to 5) at `degrees`, to five
+// significant digits.
+struct QuadraticRow {
+  float degrees;
+  int stress_case;
+  StressState stress;
+  double positive;
+  double negative;
+};
+
+// The one check of the Tsai-Hill and Tsai-Wu hand-worked values: each row
+// evaluated as the program evaluates it, both magnitudes to five significant
+// digits.
+inline void expect_hand_worked_rows(Criterion criterion, std::span<const QuadraticRow> rows,
+                                    const StrengthSet& strengths) {
+  for (const QuadraticRow& row : rows) {
+    SCOPED_TRACE(::testing::Message()
+                 << criterion_name(criterion) << " at " << row.degrees << " degrees, case "
+                 << row.stress_case << ", (" << row.stress.sig_xx << ", " << row.stress.sig_yy
+                 << ", " << row.stress.tau_xy << ")");
+    const FailurePair failure =
+        evaluate(criterion, radians(row.degrees), row.stress, strengths, row.stress_case);
+    EXPECT_NEAR(static_cast<double>(failure.positive), row.positive,
+                five_digit_tolerance(row.positive));
+    EXPECT_NEAR(static_cast<double>(failure.negative), row.negative,
+                five_digit_tolerance(row.negative));
   }
 }
 

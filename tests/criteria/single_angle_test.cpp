@@ -50,5 +50,40 @@ TEST(SingleAngle, MaximumStressAtZeroDegreesIsTheStrengths) {
   EXPECT_FLOAT_EQ(got.tau_xy.negative, kReference.tau12);
 }
 
+// The six results of the reference ply against hand-worked values, to five
+// significant digits.
+TEST(SingleAngle, EveryCriterionAgainstHandWorkedValues) {
+  const struct {
+    Criterion criterion;
+    float degrees;
+    double results[6];  // SIGxx(+), SIGxx(-), SIGyy(+), SIGyy(-), TAUxy(+), TAUxy(-)
+  } kCases[] = {
+      {Criterion::kMaxStress, 0.0f, {1500, 1200, 40, 200, 70, 70}},
+      {Criterion::kTsaiHill, 0.0f, {1500, 1200, 40, 200, 70, 70}},
+      {Criterion::kTsaiWu, 0.0f, {1500, 1200, 40, 200, 70, 70}},
+      // Maximum stress at 30 degrees, SIGyy and TAUxy by hand:
+      // SIGyy gives 40 / 0.75 and 70 / 0.4330; TAUxy 70 / 0.5 and 40 / 0.8660.
+      {Criterion::kMaxStress, 30.0f, {160.0, 161.66, 53.333, 161.66, 140.00, 46.188}},
+      {Criterion::kTsaiHill, 30.0f, {113.60, 157.94, 50.652, 138.35, 119.15, 43.819}},
+      {Criterion::kTsaiWu, 30.0f, {104.57, 213.32, 49.393, 189.13, 157.31, 41.978}},
+      {Criterion::kTsaiHill, 45.0f, {0, 0, 0, 0, 196.54, 39.956}},
+      {Criterion::kTsaiWu, 45.0f, {0, 0, 0, 0, 189.94, 39.322}},
+      {Criterion::kTsaiWu, -30.0f, {0, 0, 0, 0, 41.978, 157.31}},
+      {Criterion::kMaxStress, 90.0f, {40.0, 200.0, 1500, 1200, 70, 70}},
+      {Criterion::kTsaiWu, 90.0f, {40, 200, 1500, 1200, 70, 70}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message()
+                 << test::criterion_name(c.criterion) << " at " << c.degrees << " degrees");
+    const SingleAngleFailure got = single_angle(c.criterion, radians(c.degrees), kReference);
+    const float results[6] = {got.sig_xx.positive, got.sig_xx.negative, got.sig_yy.positive,
+                              got.sig_yy.negative, got.tau_xy.positive, got.tau_xy.negative};
+    for (std::size_t i = 0; i < 6; ++i) {
+      if (c.results[i] == 0) continue;  // no worked value
+      EXPECT_NEAR(results[i], c.results[i], 1e-4 * c.results[i]) << "result " << i + 1;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace plyrupt

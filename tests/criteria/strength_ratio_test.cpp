@@ -155,8 +155,8 @@ TEST(StrengthRatio, TsaiHillLoadPathThatNeverFails) {
 // +Infinity of "never fails", under every criterion.
 TEST(StrengthRatio, NanInTheStateGivesNanForBoth) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  const StressState states[] = {{nan, 20.0f, 5.0f}, {100.0f, nan, 5.0f},
-                                {100.0f, 20.0f, nan}, {nan, 0.0f, 0.0f}};
+  const StressState states[] = {
+      {nan, 20.0f, 5.0f}, {100.0f, nan, 5.0f}, {100.0f, 20.0f, nan}, {nan, 0.0f, 0.0f}};
   for (Criterion criterion : kAllCriteria) {
     for (float degrees : {0.0f, 30.0f, -45.0f, 90.0f}) {
       for (const StressState& state : states) {

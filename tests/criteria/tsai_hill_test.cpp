@@ -20,13 +20,7 @@ using test::relative_difference;
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-struct QuadraticRow {
-  float degrees;
-  int stress_case;
-  StressState stress;
-  double positive;
-  double negative;
-};
+using test::QuadraticRow;
 
 // Hand-worked values of the Tsai-Hill criterion, reference ply.
 TEST(TsaiHll, HandWorkedValues) {
@@ -44,18 +38,7 @@ TEST(TsaiHll, HandWorkedValues) {
       {30.0f, 5, {1.0f, 0.5f, -0.25f}, 46.308, 155.38},
       {30.0f, 5, {1.0f, -0.5f, 0.25f}, 129.64, 87.797},
   };
-  for (const QuadraticRow& row : rows) {
-    SCOPED_TRACE(testing::Message() << row.degrees << " degrees, case " << row.stress_case << ", ("
-                                    << row.stress.sig_xx << ", " << row.stress.sig_yy << ", "
-                                    << row.stress.tau_xy << ")");
-    FailurePair failure{};
-    failure = test::evaluate(Criterion::kTsaiHill, radians(row.degrees), row.stress, kReference,
-                             row.stress_case);
-    EXPECT_NEAR(static_cast<double>(failure.positive), row.positive,
-                five_digit_tolerance(row.positive));
-    EXPECT_NEAR(static_cast<double>(failure.negative), row.negative,
-                five_digit_tolerance(row.negative));
-  }
+  test::expect_hand_worked_rows(Criterion::kTsaiHill, rows, kReference);
 }
 
 // Pure shear at 45 degrees loads the fibres with +1 and the matrix with -1:

@@ -17,13 +17,7 @@ using test::kReference;
 using test::radians;
 using test::relative_difference;
 
-struct QuadraticRow {
-  float degrees;
-  int stress_case;
-  StressState stress;
-  double positive;
-  double negative;
-};
+using test::QuadraticRow;
 
 // Hand-worked values of the Tsai-Wu criterion, reference ply.
 TEST(TsaiWu, HandWorkedValues) {
@@ -43,18 +37,7 @@ TEST(TsaiWu, HandWorkedValues) {
       {30.0f, 5, {1.0f, -0.5f, 0.25f}, 173.31, 78.490},
       {90.0f, 1, {1.0f, 0.0f, 0.0f}, 40.0, 200.0},
   };
-  for (const QuadraticRow& row : rows) {
-    SCOPED_TRACE(testing::Message() << row.degrees << " degrees, case " << row.stress_case << ", ("
-                                    << row.stress.sig_xx << ", " << row.stress.sig_yy << ", "
-                                    << row.stress.tau_xy << ")");
-    FailurePair failure{};
-    failure = test::evaluate(Criterion::kTsaiWu, radians(row.degrees), row.stress, kReference,
-                             row.stress_case);
-    EXPECT_NEAR(static_cast<double>(failure.positive), row.positive,
-                five_digit_tolerance(row.positive));
-    EXPECT_NEAR(static_cast<double>(failure.negative), row.negative,
-                five_digit_tolerance(row.negative));
-  }
+  test::expect_hand_worked_rows(Criterion::kTsaiWu, rows, kReference);
 }
 
 // Pure shear at 45 degrees: the roots of (F11 + F22 - 2·F12)·l² + (F1 - F2)·l = 1.

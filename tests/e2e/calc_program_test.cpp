@@ -1,7 +1,8 @@
 // The built plyrupt-calc as a shell runs it: a usage error is status 2 and one
 // line in the program's own words, with or without POSIXLY_CORRECT; negative
 // values, comma lists, materials and "--" as the program reads them; standard
-// output on a full device or a closed pipe is status 1 with a diagnostic.
+// output on a full device is status 1 with a diagnostic, and on a closed pipe
+// (a reader such as `head -1` that has stopped) status 141 without a word.
 // Then plyrupt-plot
 // draws its envelope CSV, one file per criterion or all three in one file,
 // with the title, criterion and legend texts of the same envelopes written
@@ -20,25 +21,16 @@
 #include "calc_run.h"
 #include "dialogue_script.h"
 #include "expected_text.h"
+#include "outside_tool.h"
+#include "shell_run.h"
 #include "temp_folder.h"
+#include "xmllint.h"
 
 namespace plyrupt::test {
 namespace {
 
 const std::vector<std::string> kReferenceAngle = {"--strengths", "1500,1200,40,200,70", "--angle",
                                                   "30"};
-
-// A test that needs something the machine may lack is skipped, except in CI.
-bool ci() {
-  const char* value = std::getenv("CI");
-  return value != nullptr && std::string(value) == "true";
-}
-
-// Runs a shell command in `folder`; its exit status, or -1 when it did not exit.
-int run_in(const std::string& folder, const std::string& command) {
-  const int status = std::system(("cd '" + folder + "' && " + command).c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST(CalcProgram, AUsageErrorIsStatus2AndOneLine) {
   TempFolder folder;
@@ -214,13 +206,13 @@ TEST(CalcProgram, AMaterialByNameAndTheListOfThem) {
 
 TEST(CalcProgram, StandardOutputOnAFullDevice) {
   if (!std::filesystem::exists("/dev/full")) {
-    if (ci()) FAIL() << "/dev/full is missing";
+    if (under_ci()) FAIL() << "/dev/full is missing";
     GTEST_SKIP() << "/dev/full is missing";
   }
   TempFolder folder;
   std::string command = std::string(PLYRUPT_CALC_BINARY);
   for (const std::string& argument : kReferenceAngle) command += " " + argument;
-  EXPECT_EQ(run_in(folder.path(), command + " > /dev/full 2> err.txt"), 1);
+  EXPECT_EQ(shell_status(folder.path(), command + " > /dev/full 2> err.txt"), 1);
   EXPECT_EQ(read_file(folder.file("err.txt")),
             std::string("plyrupt-calc: standard output: ") + std::strerror(ENOSPC) + "\n");
 }
@@ -233,8 +225,8 @@ TEST(CalcProgram, StandardOutputOnAClosedPipe) {
   options.output_closed = true;
   const LimitedRunResult run = run_with_file_size_limit(options);
   EXPECT_TRUE(run.exited) << "killed by signal " << run.signal;
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, std::string("plyrupt-calc: standard output: ") + std::strerror(EPIPE) + "\n");
+  EXPECT_EQ(run.status, 141);  // what a shell reports for a broken pipe
+  EXPECT_EQ(run.err, "");
 }
 
 // The texts of a figure that are not tick values: the title, the criterion
@@ -254,11 +246,6 @@ std::vector<std::string> figure_words(const std::string& svg) {
   return words;
 }
 
-bool well_formed(const std::string& folder, const std::string& svg) {
-  if (std::string(PLYRUPT_XMLLINT).empty()) return true;  // nothing to check it with
-  return run_in(folder, std::string(PLYRUPT_XMLLINT) + " --noout " + svg) == 0;
-}
-
 struct LoadCase {
   std::vector<std::string> options;
   int type;
@@ -274,6 +261,7 @@ TEST(CalcPlot, TheEnvelopeCsvDrawsAsPlyruptsEnvelopeFiles) {
   };
   const char* const kWords[] = {"max-stress", "tsai-hill", "tsai-wu"};
   const std::string plot = PLYRUPT_PLOT_BINARY;
+  const bool can_check = xmllint_present();  // without it the figures go unchecked
   for (const LoadCase& load : kLoads) {
     SCOPED_TRACE(load.options[1]);
     TempFolder folder;
@@ -282,23 +270,26 @@ TEST(CalcPlot, TheEnvelopeCsvDrawsAsPlyruptsEnvelopeFiles) {
     for (const std::string& option : load.options) calc += " " + option;
 
     // All three criteria in one CSV file, and the three envelope files.
-    ASSERT_EQ(run_in(folder.path(), calc + " > all.csv"), 0);
+    ASSERT_EQ(shell_status(folder.path(), calc + " > all.csv"), 0);
     std::string csv_files, text_files;
     for (int criterion = 1; criterion <= 3; ++criterion) {
       const std::string word = kWords[criterion - 1];
-      ASSERT_EQ(run_in(folder.path(), calc + " --criterion " + word + " > " + word + ".csv"), 0);
+      ASSERT_EQ(shell_status(folder.path(), calc + " --criterion " + word + " > " + word + ".csv"),
+                0);
       const Script answers = reference_strengths_typed() +
                              envelope_choice(load.type, load.typed_k, load.typed_k2) +
                              criterion_choice(criterion) + types("");
       ASSERT_EQ(run_plyrupt_answers(folder.path(), answers.typed_text()).status, 0);
-      ASSERT_EQ(run_in(folder.path(), "mv Envelop.txt " + word + ".txt"), 0);
+      ASSERT_EQ(shell_status(folder.path(), "mv Envelop.txt " + word + ".txt"), 0);
       csv_files += " " + word + ".csv";
       text_files += " " + word + ".txt";
 
       // One criterion: its CSV draws as its envelope file does.
-      ASSERT_EQ(run_in(folder.path(), plot + " -o one-csv.svg " + word + ".csv"), 0);
-      ASSERT_EQ(run_in(folder.path(), plot + " -o one-text.svg " + word + ".txt"), 0);
-      EXPECT_TRUE(well_formed(folder.path(), "one-csv.svg"));
+      ASSERT_EQ(shell_status(folder.path(), plot + " -o one-csv.svg " + word + ".csv"), 0);
+      ASSERT_EQ(shell_status(folder.path(), plot + " -o one-text.svg " + word + ".txt"), 0);
+      if (can_check) {
+        EXPECT_TRUE(xmllint_accepts(folder.file("one-csv.svg")));
+      }
       const std::vector<std::string> words = figure_words(*read_file(folder.file("one-csv.svg")));
       EXPECT_EQ(words, figure_words(*read_file(folder.file("one-text.svg")))) << word;
       EXPECT_FALSE(words.empty());
@@ -307,10 +298,12 @@ TEST(CalcPlot, TheEnvelopeCsvDrawsAsPlyruptsEnvelopeFiles) {
     // Three curves from one CSV file, from three CSV files and from the three
     // envelope files: the same texts. The legend names files only where two
     // curves share a criterion, which none do here.
-    ASSERT_EQ(run_in(folder.path(), plot + " -o all.svg all.csv"), 0);
-    ASSERT_EQ(run_in(folder.path(), plot + " -o csvs.svg" + csv_files), 0);
-    ASSERT_EQ(run_in(folder.path(), plot + " -o texts.svg" + text_files), 0);
-    EXPECT_TRUE(well_formed(folder.path(), "all.svg"));
+    ASSERT_EQ(shell_status(folder.path(), plot + " -o all.svg all.csv"), 0);
+    ASSERT_EQ(shell_status(folder.path(), plot + " -o csvs.svg" + csv_files), 0);
+    ASSERT_EQ(shell_status(folder.path(), plot + " -o texts.svg" + text_files), 0);
+    if (can_check) {
+      EXPECT_TRUE(xmllint_accepts(folder.file("all.svg")));
+    }
     const std::vector<std::string> words = figure_words(*read_file(folder.file("all.svg")));
     EXPECT_EQ(words, figure_words(*read_file(folder.file("texts.svg"))));
     EXPECT_EQ(words, figure_words(*read_file(folder.file("csvs.svg"))));

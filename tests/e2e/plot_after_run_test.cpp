@@ -8,26 +8,17 @@
 #include <optional>
 #include <string>
 
-#include "outside_tool.h"
 #include "program_run.h"
+#include "shell_run.h"
 #include "temp_folder.h"
+#include "xmllint.h"
 
 namespace plyrupt::test {
 namespace {
 
-// Runs a shell command in `folder`; its exit status, or -1 when it did not exit.
-int run_in(const std::string& folder, const std::string& command) {
-  const int status = std::system(("cd '" + folder + "' && " + command).c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool well_formed(const std::string& folder, const std::string& svg) {
-  return run_in(folder, std::string(PLYRUPT_XMLLINT) + " --noout " + svg) == 0;
-}
-
 // Without xmllint the figures are still drawn; only their check is left out.
 TEST(PlotAfterRun, EveryEnvelopeTypeAndCriterionPlots) {
-  const bool can_check = outside_tool_present(PLYRUPT_XMLLINT, "xmllint", "libxml2-utils");
+  const bool can_check = xmllint_present();
   const char* const kRatios[] = {"", "", "", "0.5\n", "0.5\n-0.25\n"};
   for (int type = 1; type <= 5; ++type) {
     TempFolder folder;
@@ -40,19 +31,21 @@ TEST(PlotAfterRun, EveryEnvelopeTypeAndCriterionPlots) {
       const RunResult run = run_plyrupt_program({folder.path(), input});
       ASSERT_EQ(run.status, 0) << run.err;
       const std::string data = "criterion" + std::to_string(criterion) + ".txt";
-      ASSERT_EQ(run_in(folder.path(), "mv Envelop.txt " + data), 0);
+      ASSERT_EQ(shell_status(folder.path(), "mv Envelop.txt " + data), 0);
 
       const std::string svg = "criterion" + std::to_string(criterion) + ".svg";
-      ASSERT_EQ(run_in(folder.path(), std::string(PLYRUPT_PLOT_BINARY) + " -o " + svg + " " + data),
-                0);
+      ASSERT_EQ(
+          shell_status(folder.path(), std::string(PLYRUPT_PLOT_BINARY) + " -o " + svg + " " + data),
+          0);
       if (can_check) {
-        EXPECT_TRUE(well_formed(folder.path(), svg));
+        EXPECT_TRUE(xmllint_accepts(folder.file(svg)));
       }
       overlay += " " + data;
     }
-    ASSERT_EQ(run_in(folder.path(), std::string(PLYRUPT_PLOT_BINARY) + " -o all.svg" + overlay), 0);
+    ASSERT_EQ(
+        shell_status(folder.path(), std::string(PLYRUPT_PLOT_BINARY) + " -o all.svg" + overlay), 0);
     if (can_check) {
-      EXPECT_TRUE(well_formed(folder.path(), "all.svg"));
+      EXPECT_TRUE(xmllint_accepts(folder.file("all.svg")));
     }
   }
 }
@@ -63,17 +56,19 @@ TEST(PlotAfterRun, AnEnvelopeFileNamedAsTheFigureIsKept) {
   TempFolder folder;
   const char* const kNames[] = {"max-stress.txt", "tsai-hill.txt", "tsai-wu.txt"};
   for (int criterion = 1; criterion <= 3; ++criterion) {
-    const std::string input = "N\n1500 1200\n40 246\n68\nS\n2\n1\n" +
-                              std::to_string(criterion) + "\n\n";
+    const std::string input =
+        "N\n1500 1200\n40 246\n68\nS\n2\n1\n" + std::to_string(criterion) + "\n\n";
     const RunResult run = run_plyrupt_program({folder.path(), input});
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run_in(folder.path(), std::string("mv Envelop.txt ") + kNames[criterion - 1]), 0);
+    ASSERT_EQ(shell_status(folder.path(), std::string("mv Envelop.txt ") + kNames[criterion - 1]),
+              0);
   }
   const std::optional<std::string> written = read_file(folder.file("max-stress.txt"));
   ASSERT_TRUE(written.has_value());
-  EXPECT_EQ(run_in(folder.path(), std::string(PLYRUPT_PLOT_BINARY) +
+  EXPECT_EQ(
+      shell_status(folder.path(), std::string(PLYRUPT_PLOT_BINARY) +
                                       " -o max-stress.txt tsai-hill.txt tsai-wu.txt 2>err.txt"),
-            2);
+      2);
   EXPECT_EQ(read_file(folder.file("err.txt")),
             "plyrupt-plot: max-stress.txt: an envelope file, not an SVG figure; the figure is "
             "not written over it\n");

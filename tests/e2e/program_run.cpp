@@ -44,7 +44,7 @@ struct Child {
 // Starts `argv` in `folder` with its three standard streams on pipes, or
 // standard output on `output_file` when one is named.
 Child spawn(const std::string& folder, const std::vector<std::string>& argv,
-            const std::string& output_file = "") {
+            const std::string& output_file = "", const std::vector<std::string>& environment = {}) {
   ignore_sigpipe();
   int in[2], out[2], err[2];
   if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
@@ -53,6 +53,7 @@ Child spawn(const std::string& folder, const std::vector<std::string>& argv,
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
+  std::vector<std::string> settings = environment;  // putenv keeps the strings
 
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -64,6 +65,7 @@ Child spawn(const std::string& folder, const std::vector<std::string>& argv,
       if (fd < 0 || ::dup2(fd, 1) < 0) ::_exit(125);
     }
     if (::chdir(folder.c_str()) != 0) ::_exit(126);
+    for (std::string& setting : settings) ::putenv(setting.data());
     ::execvp(args[0], args.data());
     ::_exit(127);
   }
@@ -115,7 +117,7 @@ std::vector<std::string> command(const RunOptions& options) {
 RunResult run_plyrupt_program(const RunOptions& options) {
   RunResult result;
   const Clock::time_point deadline = Clock::now() + options.deadline;
-  Child child = spawn(options.folder, command(options), options.output_file);
+  Child child = spawn(options.folder, command(options), options.output_file, options.environment);
   if (child.pid < 0) {
     result.err = "the program could not be started";
     return result;

@@ -27,7 +27,8 @@ struct RunOptions {
   std::string input{};        // all of standard input; then it is closed
   bool unprivileged = false;  // run as user and group 65534 (see below)
   std::chrono::milliseconds deadline = kRunDeadline;
-  std::string output_file{};  // standard output goes there instead of a pipe
+  std::string output_file{};               // standard output goes there instead of a pipe
+  std::vector<std::string> environment{};  // "NAME=value" set for the run
   // The program and its arguments when not the built plyrupt (another build
   // of it, run by an interpreter).
   std::vector<std::string> command{};

@@ -106,6 +106,32 @@ TEST(RunFlow, StrengthsFromTheFileAreShownConfirmedAndRewritten) {
   EXPECT_EQ(read_file(folder.file("maxstrs.txt")), kReferenceRecord + "\r\n");
 }
 
+// A strength file far longer than the record: its record first, then an
+// older record with other strengths and notes, 298 bytes in all. The
+// free-form read takes the first five values; the save rewrites the record
+// and cuts everything that followed, leaving exactly its 77 bytes.
+TEST(RunFlow, ALongerStrengthFileIsCutToTheRecord) {
+  TempFolder folder;
+  std::string longer = kReferenceRecord + "\r\n";
+  longer += "   1062.000       610.0000       31.00000       118.0000       72.00000    \r\n";
+  for (int note = 0; note < 3; ++note)
+    longer += "an older set kept below the record, never read\r\n";
+  ASSERT_EQ(longer.size(), 298U);
+  write_file(folder.file("maxstrs.txt"), longer);
+  const Script session = ask(source_question(), "S") + confirm_strengths(kReferenceFields) +
+                         single_angle_choice("0", "   0.0") + criterion_choice(1) +
+                         shows(single_angle_console("   0.0", kStrengthsAtZero)) +
+                         ask(closing_pause(), "");
+
+  const RunResult run = run_plyrupt_program({folder.path(), session.typed_text()});
+
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(lines_match(banner() + session.shown(), run.out));
+  EXPECT_EQ(read_file(folder.file("maxstrs.txt")), kReferenceRecord + "\r\n");
+  EXPECT_TRUE(lines_match(answer_file("   0.0", 1, kReferenceFields, kStrengthsAtZero),
+                          read_file(folder.file("Answer.txt")).value_or("")));
+}
+
 // Whatever reaches the closing pause (an empty line, text, several lines,
 // or the end of input) ends the run with status 0 and nothing more written.
 TEST(RunFlow, TheClosingPauseEndsTheRunWhateverComes) {

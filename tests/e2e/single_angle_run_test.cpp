@@ -55,6 +55,22 @@ const SingleAngleCase kCases[] = {
      "   0.0",
      {"0.150000E+04", "0.120000E+04", "0.400000E+02", "0.200000E+03", "0.700000E+02",
       "0.700000E+02"}},
+    // Maximum stress at -85.7 degrees, where the angle's float depends on the
+    // order of the conversion: theta = (-85.6999969 · pi_f) / 180 =
+    // -1.49574721 (bits bfbf74a5), so sin = -0.99718514, cos = 0.07497869
+    // (worked in double precision from that float). SIGyy: SIG11 = s^2,
+    // SIG22 = c^2 = 0.0056218, |TAU12| = |s c| = 0.0747676; the shear
+    // governs both senses, 70 / 0.0747676 = 140 / |sin 2 theta| =
+    // 936.234004, eight float units from the nearest rounding boundary.
+    // Converted as degrees · (pi / 180) the angle is one unit nearer zero and
+    // the field reads 936.232528, 0.936233E+03. SIGxx: 40 / s^2 = 40.226143
+    // and 200 / s^2 = 201.13072. TAUxy: SIG11 = -SIG22 = 2 s c, TAU12 =
+    // c^2 - s^2 = -0.988756; 70 / 0.988756 = 70.796002 both ways.
+    {"MaximumStressAtMinus85_7",
+     1,
+     "-85.7",
+     " -85.7",
+     {about(40.226), about(201.13), "0.936234E+03", "0.936234E+03", about(70.796), about(70.796)}},
 };
 
 class SingleAngleRun : public ::testing::TestWithParam<SingleAngleCase> {};

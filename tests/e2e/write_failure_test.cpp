@@ -2,7 +2,8 @@
 // (a full disk or a quota gives the same short write): plyrupt's result file
 // and strength file, plyrupt-plot's figure, and a standard output nobody
 // reads. Each run ends with status 1 and the file and the reason on standard
-// error, never by a signal; a result file keeps only the whole lines written
+// error, never by a signal (but for plyrupt-plot's closed pipe, status 141
+// and no word); a result file keeps only the whole lines written
 // before the failure, the strength file never holds part of a record, and
 // plyrupt-plot leaves no temporary file.
 #include <gtest/gtest.h>
@@ -33,15 +34,6 @@ void expect_diagnosed(const LimitedRunResult& run, const std::string& diagnostic
                           << ")";
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, diagnostic);
-}
-
-std::vector<std::string> folder_entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 Lines first_lines(const Lines& lines, std::size_t count) {
@@ -182,7 +174,9 @@ TEST(WriteFailure, FigureThatCannotBeWrittenWholeLeavesNoTemporaryFile) {
     const char* earlier;  // the figure already there, or null
   } kCases[] = {
       {"the default figure, none before", {}, "envelope.svg", nullptr},
-      {"a named figure over an earlier one", {"-o", "figure.svg"}, "figure.svg",
+      {"a named figure over an earlier one",
+       {"-o", "figure.svg"},
+       "figure.svg",
        "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n"},
   };
   for (const auto& c : kCases) {
@@ -211,7 +205,10 @@ TEST(WriteFailure, FigureThatCannotBeWrittenWholeLeavesNoTemporaryFile) {
 }
 
 // Standard output is a pipe whose reader has gone: the first write fails
-// with EPIPE, which each program reports instead of dying of SIGPIPE.
+// with EPIPE, never a death by SIGPIPE. plyrupt, a dialogue whose user must
+// learn that the run did not finish, says so and ends with status 1;
+// plyrupt-plot, whose reader stopped reading on purpose (`| head -1`), ends
+// silently with 141, the status a shell reports for a broken pipe.
 TEST(WriteFailure, StandardOutputOnAClosedPipe) {
   TempFolder folder;
   write_file(folder.file("maxstrs.txt"), kReferenceRecord + "\r\n");
@@ -222,16 +219,22 @@ TEST(WriteFailure, StandardOutputOnAClosedPipe) {
   const std::string broken_pipe = std::strerror(EPIPE);
   const struct {
     std::vector<std::string> command;
+    int status;
     std::string diagnostic;
   } kCases[] = {
-      {{PLYRUPT_BINARY}, "plyrupt: standard output: " + broken_pipe + "\n"},
-      {{PLYRUPT_PLOT_BINARY, "-o", "-"}, "plyrupt-plot: standard output: " + broken_pipe + "\n"},
+      {{PLYRUPT_BINARY}, 1, "plyrupt: standard output: " + broken_pipe + "\n"},
+      {{PLYRUPT_PLOT_BINARY, "-o", "-"}, 141, ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.command.front());
     LimitedRunOptions options{c.command, folder.path(), dialogue.typed_text() + "\n"};
     options.output_closed = true;
-    expect_diagnosed(run_with_file_size_limit(options), c.diagnostic);
+    const LimitedRunResult run = run_with_file_size_limit(options);
+    ASSERT_FALSE(run.timed_out) << "the run did not end";
+    EXPECT_TRUE(run.exited) << "killed by signal " << run.signal << " (" << strsignal(run.signal)
+                            << ")";
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.diagnostic);
   }
 }
 

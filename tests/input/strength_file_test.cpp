@@ -1,5 +1,6 @@
-// The strength file "maxstrs.txt": the record of five 15-character fields,
-// reading whatever free-form layout the file holds, and saving in place.
+// The strength file "maxstrs.txt" as the dialogue keeps it: reading whatever
+// free-form layout the file holds, and saving in place. The record itself is
+// tested with the formats (tests/formats/strength_record_test.cpp).
 #include "input/strength_file.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,6 @@ namespace plyrupt::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-TEST(StrengthRecord, FiveFieldsWithNothingBetween) {
-  EXPECT_EQ(strength_record({1500.0f, 1200.0f, 50.0f, 250.0f, 70.0f}),
-            "   1500.000       1200.000       50.00000       250.0000       70.00000    ");
-  EXPECT_EQ(strength_record({1500.0f, 1200.0f, 40.0f, 200.0f, 70.0f}), kReferenceRecord);
-  EXPECT_EQ(kReferenceRecord.size(), 75U);
-}
 
 constexpr StrengthSet kMarked{-9.0f, -9.0f, -9.0f, -9.0f, -9.0f};
 
@@ -67,6 +61,8 @@ TEST(StrengthFileSave, WritesTheRecordAndCutsWhatFollowed) {
       std::nullopt,
       "1500 1200 40 200 70 99\r\n",
       "1\r\n2\r\n3\r\n4\r\n5\r\nan old line much longer than the record that follows it here\r\n",
+      // Well beyond the record's 77 bytes: what follows the record is cut.
+      kReferenceRecord + "\r\n" + std::string(300, 'x') + "\r\n",
   };
   for (const auto& before : kBefore) {
     SCOPED_TRACE(before.value_or("no file"));

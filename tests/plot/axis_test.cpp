@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace plyrupt {
+namespace plyrupt::test {
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -69,10 +69,7 @@ TEST(PlotStressAxis, LinearTicksAreRoundHoldZeroAndKeepClearOfTheEnds) {
        {"-300", "-250", "-200", "-150", "-100", "-50", "0", "50", "100"}},
       // Positive values only: the axis still starts at zero, 0.05 clear of
       // the least value; 0.3 on the top end moves it to 0.35.
-      {{0.3f, 0.05f},
-       0.0f,
-       0.35f,
-       {"0", "0.05", "0.10", "0.15", "0.20", "0.25", "0.30", "0.35"}},
+      {{0.3f, 0.05f}, 0.0f, 0.35f, {"0", "0.05", "0.10", "0.15", "0.20", "0.25", "0.30", "0.35"}},
       // Exactly ten intervals of 1, with gaps of 0.6 against 10 / 20 = 0.5.
       {{9.4f, 0.6f}, 0.0f, 10.0f, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
       // 10 on the top end of 0 to 10 would need an eleventh interval of 1:
@@ -111,9 +108,9 @@ TEST(PlotStressAxis, LinearTicksAreRoundHoldZeroAndKeepClearOfTheEnds) {
 // of both ends.
 TEST(PlotStressAxis, EveryValueKeepsClearOfBothEnds) {
   const std::vector<std::vector<float>> sets = {
-      {1500.0f, -1200.0f},  {2000.0f, -1000.0f}, {1.0f, -1.0f},     {0.001f, 1000.0f},
-      {-5.0f, -0.1f},       {99.99f, -0.01f},    {250.0f, 40.0f},   {3000.0f, -1200.0f, 40.0f},
-      {123.4f, -987.6f},    {1.0e-6f, 2.0e-6f},  {100.0f},          {10.0f, 100.0f, 1000.0f},
+      {1500.0f, -1200.0f}, {2000.0f, -1000.0f}, {1.0f, -1.0f},   {0.001f, 1000.0f},
+      {-5.0f, -0.1f},      {99.99f, -0.01f},    {250.0f, 40.0f}, {3000.0f, -1200.0f, 40.0f},
+      {123.4f, -987.6f},   {1.0e-6f, 2.0e-6f},  {100.0f},        {10.0f, 100.0f, 1000.0f},
   };
   for (const std::vector<float>& values : sets) {
     for (bool logarithmic : {false, true}) {
@@ -219,4 +216,4 @@ TEST(PlotStressAxis, MapsAStressToItsFractionOfTheAxis) {
 }
 
 }  // namespace
-}  // namespace plyrupt
+}  // namespace plyrupt::test

@@ -10,40 +10,20 @@
 #include <vector>
 
 #include "plot_test_support.h"
+#include "shell_run.h"
+#include "temp_folder.h"
+#include "xmllint.h"
 
-namespace plyrupt {
+namespace plyrupt::test {
 namespace {
 
-using testing::crlf_text;
-using testing::data_line;
-using testing::file_exists;
-using testing::folder_entries;
-using testing::read_file;
-using testing::scratch_folder;
-using testing::sigxx_envelope_lines;
-using testing::write_file;
-
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
 // Runs the program in `folder` with `arguments` (already quoted for the
-// shell); `redirect` replaces the capture of standard output when given.
-ProgramRun run_plot(const std::string& folder, const std::string& arguments,
-                    const std::string& redirect = "") {
-  std::string out = folder + "/../" + "stdout.txt";
-  std::string err = folder + "/../" + "stderr.txt";
-  std::string command = "cd '" + folder + "' && '" PLYRUPT_PLOT_BINARY "' " + arguments +
-                        (redirect.empty() ? " >'" + out + "'" : " " + redirect) + " 2>'" + err +
-                        "' </dev/null";
-  int status = std::system(command.c_str());
-  ProgramRun run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = redirect.empty() ? read_file(out) : "";
-  run.err = read_file(err);
-  return run;
+// shell) and standard input empty; `redirect` sends standard output
+// elsewhere when given.
+ShellRun run_plot(const std::string& folder, const std::string& arguments,
+                  const std::string& redirect = "") {
+  return run_shell(
+      folder, "'" PLYRUPT_PLOT_BINARY "' " + arguments + (redirect.empty() ? "" : " " + redirect));
 }
 
 std::string envelope_text() { return crlf_text(sigxx_envelope_lines()); }
@@ -53,27 +33,29 @@ bool has(const std::string& text, const std::string& part) {
 }
 
 TEST(PlotCommandLine, PlotsEnvelopTxtIntoEnvelopeSvgByDefault) {
-  std::string folder = scratch_folder();
+  const TempFolder scratch;
+  const std::string folder = scratch.path();
   write_file(folder + "/Envelop.txt", envelope_text());
-  ProgramRun run = run_plot(folder, "");
+  ShellRun run = run_plot(folder, "");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "");
   // The figure and nothing else: no temporary file is left behind.
   EXPECT_EQ(folder_entries(folder), (std::vector<std::string>{"Envelop.txt", "envelope.svg"}));
-  std::string svg = read_file(folder + "/envelope.svg");
+  std::string svg = read_file(folder + "/envelope.svg").value_or("");
   EXPECT_TRUE(svg.starts_with("<?xml"));
   EXPECT_TRUE(svg.ends_with("</svg>\n"));
   struct stat info {};
   ASSERT_EQ(::stat((folder + "/envelope.svg").c_str(), &info), 0);
   EXPECT_NE(info.st_mode & S_IROTH, 0u) << "the figure is readable like any new file";
-  if (testing::xmllint_present()) {
-    EXPECT_TRUE(testing::xmllint_accepts(folder + "/envelope.svg"));
+  if (xmllint_present()) {
+    EXPECT_TRUE(xmllint_accepts(folder + "/envelope.svg"));
   }
 }
 
 TEST(PlotCommandLine, WritesWhereTheOutputOptionSays) {
-  std::string folder = scratch_folder();
+  const TempFolder scratch;
+  const std::string folder = scratch.path();
   write_file(folder + "/a.txt", envelope_text());
   write_file(folder + "/b.txt", envelope_text());
   write_file(folder + "/-a.txt", envelope_text());
@@ -82,14 +64,14 @@ TEST(PlotCommandLine, WritesWhereTheOutputOptionSays) {
         "--log a.txt -o x.svg", "-o x.svg -- -a.txt", "--units MPa -o x.svg a.txt",
         "-o x.svg --units=MPa a.txt"}) {
     std::remove((folder + "/x.svg").c_str());
-    ProgramRun run = run_plot(folder, arguments);
+    ShellRun run = run_plot(folder, arguments);
     EXPECT_EQ(run.status, 0) << arguments << "\n" << run.err;
     EXPECT_TRUE(file_exists(folder + "/x.svg")) << arguments;
     EXPECT_FALSE(file_exists(folder + "/envelope.svg")) << arguments;
   }
   // Standard output gets the same figure as a file.
   ASSERT_EQ(run_plot(folder, "-o x.svg a.txt b.txt").status, 0);
-  ProgramRun run = run_plot(folder, "-o - a.txt b.txt");
+  ShellRun run = run_plot(folder, "-o - a.txt b.txt");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, read_file(folder + "/x.svg"));
   // The unit, given either way, labels the stress axis.
@@ -107,8 +89,9 @@ TEST(PlotCommandLine, WritesWhereTheOutputOptionSays) {
 }
 
 TEST(PlotCommandLine, HelpAndVersion) {
-  std::string folder = scratch_folder();
-  ProgramRun help = run_plot(folder, "--help");
+  const TempFolder scratch;
+  const std::string folder = scratch.path();
+  ShellRun help = run_plot(folder, "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: plyrupt-plot [OPTION]... [FILE]...\n")) << help.out;
   EXPECT_TRUE(has(help.out, "--log"));
@@ -116,14 +99,15 @@ TEST(PlotCommandLine, HelpAndVersion) {
   EXPECT_TRUE(has(help.out, "--units=TEXT"));
   EXPECT_TRUE(has(help.out, ".svg"));
   EXPECT_EQ(run_plot(folder, "-h").out, help.out);
-  ProgramRun version = run_plot(folder, "--version");
+  ShellRun version = run_plot(folder, "--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_TRUE(version.out.starts_with("plyrupt-plot ")) << version.out;
   EXPECT_EQ(folder_entries(folder), std::vector<std::string>{});
 }
 
 TEST(PlotCommandLine, UsageErrorsExitWithTwo) {
-  std::string folder = scratch_folder();
+  const TempFolder scratch;
+  const std::string folder = scratch.path();
   write_file(folder + "/Envelop.txt", envelope_text());
   struct Case {
     const char* arguments;
@@ -141,7 +125,7 @@ TEST(PlotCommandLine, UsageErrorsExitWithTwo) {
       {"--units=", "plyrupt-plot: the unit is empty\n"},
   };
   for (const Case& c : cases) {
-    ProgramRun run = run_plot(folder, c.arguments);
+    ShellRun run = run_plot(folder, c.arguments);
     EXPECT_EQ(run.status, 2) << c.arguments;
     EXPECT_EQ(run.err, std::string(c.message) + "Try 'plyrupt-plot --help' for more information.\n")
         << c.arguments;
@@ -150,7 +134,8 @@ TEST(PlotCommandLine, UsageErrorsExitWithTwo) {
 }
 
 TEST(PlotCommandLine, AFileThatIsNotAnEnvelopeFileExitsWithTwoAndWritesNothing) {
-  std::string folder = scratch_folder();
+  const TempFolder scratch;
+  const std::string folder = scratch.path();
   std::vector<std::string> lines = sigxx_envelope_lines();
   write_file(folder + "/good.txt", crlf_text(lines));
   lines[99] = data_line(" 44.5", "0.15000xE+04", "-.100000E+03");
@@ -177,7 +162,7 @@ TEST(PlotCommandLine, AFileThatIsNotAnEnvelopeFileExitsWithTwoAndWritesNothing) 
       {"folder.txt", "plyrupt-plot: folder.txt: Is a directory\n"},
   };
   for (const Case& c : cases) {
-    ProgramRun run = run_plot(folder, c.arguments);
+    ShellRun run = run_plot(folder, c.arguments);
     EXPECT_EQ(run.status, 2) << c.arguments;
     EXPECT_EQ(run.err, c.message) << c.arguments;
     EXPECT_EQ(read_file(folder + "/envelope.svg"), "earlier figure") << c.arguments;
@@ -191,7 +176,7 @@ TEST(PlotCommandLine, AFileThatIsNotAnEnvelopeFileExitsWithTwoAndWritesNothing) 
 std::map<std::string, std::string> folder_contents(const std::string& folder) {
   std::map<std::string, std::string> contents;
   for (const std::string& name : folder_entries(folder)) {
-    contents[name] = read_file(folder + "/" + name);
+    contents[name] = read_file(folder + "/" + name).value_or("");
   }
   return contents;
 }
@@ -204,7 +189,8 @@ constexpr const char* kEarlierFigure =
 // output name without .svg, is refused with status 2 and a message naming
 // it, and every file stays byte for byte as it was.
 TEST(PlotCommandLine, RefusesAnOutputThatIsNotAFigure) {
-  std::string folder = scratch_folder();
+  const TempFolder scratch;
+  const std::string folder = scratch.path();
   write_file(folder + "/Envelop.txt", envelope_text());
   write_file(folder + "/max-stress.txt", envelope_text());
   write_file(folder + "/notes.txt", "not a figure\n");
@@ -242,7 +228,7 @@ TEST(PlotCommandLine, RefusesAnOutputThatIsNotAFigure) {
       {"-o fig.svg.txt", "plyrupt-plot: fig.svg.txt: the figure's file name must end in .svg\n"},
   };
   for (const Case& c : cases) {
-    ProgramRun run = run_plot(folder, c.arguments);
+    ShellRun run = run_plot(folder, c.arguments);
     EXPECT_EQ(run.status, 2) << c.arguments;
     EXPECT_EQ(run.err, c.message) << c.arguments;
     EXPECT_EQ(run.out, "") << c.arguments;
@@ -250,24 +236,19 @@ TEST(PlotCommandLine, RefusesAnOutputThatIsNotAFigure) {
   }
 }
 
-// Runs `command` with sh in `folder`; its exit status.
-int shell_status(const std::string& folder, const std::string& command) {
-  int status = std::system(("cd '" + folder + "' && " + command).c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // An earlier figure is replaced, and standard output, devices and pipes are
 // written into under any name.
 TEST(PlotCommandLine, WritesOverAnEarlierFigureAndIntoDevicesAndPipes) {
-  std::string folder = scratch_folder();
+  const TempFolder scratch;
+  const std::string folder = scratch.path();
   write_file(folder + "/Envelop.txt", envelope_text());
-  ProgramRun standard_output = run_plot(folder, "-o -");
+  ShellRun standard_output = run_plot(folder, "-o -");
   ASSERT_EQ(standard_output.status, 0) << standard_output.err;
   const std::string figure = standard_output.out;
   ASSERT_TRUE(figure.starts_with("<?xml"));
 
   write_file(folder + "/old.svg", kEarlierFigure);
-  ProgramRun run = run_plot(folder, "-o old.svg");
+  ShellRun run = run_plot(folder, "-o old.svg");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(read_file(folder + "/old.svg"), figure);
   // The figure just written may be written over again; the extension in
@@ -284,25 +265,27 @@ TEST(PlotCommandLine, WritesOverAnEarlierFigureAndIntoDevicesAndPipes) {
   // A named pipe with a reader at the other end; should the program refuse
   // it, a writer of nothing lets the reader go.
   ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0600), 0);
-  EXPECT_EQ(shell_status(folder,
-                         "{ cat pipe > from-pipe.svg & } && '" PLYRUPT_PLOT_BINARY
-                         "' -o pipe 2>err.txt; s=$?; [ $s -eq 0 ] || : > pipe; wait; exit $s"),
-            0)
-      << read_file(folder + "/err.txt");
+  EXPECT_EQ(
+      shell_status(folder, "{ cat pipe > from-pipe.svg & } && '" PLYRUPT_PLOT_BINARY
+                           "' -o pipe 2>err.txt; s=$?; [ $s -eq 0 ] || : > pipe; wait; exit $s"),
+      0)
+      << read_file(folder + "/err.txt").value_or("");
   EXPECT_EQ(read_file(folder + "/from-pipe.svg"), figure);
 
   // /dev/stdout when standard output is a pipe.
-  EXPECT_EQ(shell_status(folder, "{ '" PLYRUPT_PLOT_BINARY
-                                 "' -o /dev/stdout; echo $? > status.txt; } | cat > from-stdout.svg"),
-            0);
+  EXPECT_EQ(
+      shell_status(folder, "{ '" PLYRUPT_PLOT_BINARY
+                           "' -o /dev/stdout; echo $? > status.txt; } | cat > from-stdout.svg"),
+      0);
   EXPECT_EQ(read_file(folder + "/status.txt"), "0\n");
   EXPECT_EQ(read_file(folder + "/from-stdout.svg"), figure);
 }
 
 TEST(PlotCommandLine, AFigureThatCannotBeWrittenExitsWithOne) {
-  std::string folder = scratch_folder();
+  const TempFolder scratch;
+  const std::string folder = scratch.path();
   write_file(folder + "/Envelop.txt", envelope_text());
-  ProgramRun run = run_plot(folder, "-o no/such/folder.svg");
+  ShellRun run = run_plot(folder, "-o no/such/folder.svg");
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.starts_with("plyrupt-plot: no/such/folder.svg: ")) << run.err;
   // Standard output on a full device: named, with the system's reason.
@@ -318,4 +301,4 @@ TEST(PlotCommandLine, AFigureThatCannotBeWrittenExitsWithOne) {
 }
 
 }  // namespace
-}  // namespace plyrupt
+}  // namespace plyrupt::test

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "plot/envelope_file.h"
+#include "plot/envelope_read.h"
 #include "plot_test_support.h"
+#include "temp_folder.h"
 
-namespace plyrupt {
+namespace plyrupt::test {
 namespace {
 
 const std::string kHeader = "criterion,load,k1,k2,angle,positive,negative\n";
@@ -148,8 +150,9 @@ TEST(PlotEnvelopeCsv, RefusesAnythingElseWithTheLine) {
 }
 
 TEST(PlotEnvelopeCsv, AFileIsReadAsCsvByItsFirstLine) {
-  const std::string folder = testing::scratch_folder();
-  testing::write_file(folder + "/shear.csv", kHeader + "tsai-hill,shear,,,0,70,-70\n");
+  const TempFolder scratch;
+  const std::string folder = scratch.path();
+  write_file(folder + "/shear.csv", kHeader + "tsai-hill,shear,,,0,70,-70\n");
   EnvelopesRead read = read_envelopes(folder + "/shear.csv");
   ASSERT_EQ(read.error, "");
   ASSERT_EQ(read.envelopes.size(), 1u);
@@ -158,7 +161,7 @@ TEST(PlotEnvelopeCsv, AFileIsReadAsCsvByItsFirstLine) {
 
   // Whatever does not start with the header line is taken for an envelope
   // file, and refused as one.
-  testing::write_file(folder + "/other.csv", "angle,positive\n0,70\n");
+  write_file(folder + "/other.csv", "angle,positive\n0,70\n");
   read = read_envelopes(folder + "/other.csv");
   EXPECT_EQ(read.error, folder + "/other.csv:1: not the title of an envelope file");
 
@@ -166,11 +169,11 @@ TEST(PlotEnvelopeCsv, AFileIsReadAsCsvByItsFirstLine) {
   std::string large = kHeader;
   const std::string row = "tsai-hill,shear,,,0,70,-70\n";
   while (large.size() <= (1u << 20)) large += row;
-  testing::write_file(folder + "/large.csv", large);
+  write_file(folder + "/large.csv", large);
   read = read_envelopes(folder + "/large.csv");
   EXPECT_TRUE(read.envelopes.empty());
   EXPECT_EQ(read.error, folder + "/large.csv: larger than 1 MiB; an envelope CSV is far smaller");
 }
 
 }  // namespace
-}  // namespace plyrupt
+}  // namespace plyrupt::test

@@ -11,15 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "plot/envelope_read.h"
 #include "plot_test_support.h"
+#include "temp_folder.h"
 
-namespace plyrupt {
+namespace plyrupt::test {
 namespace {
-
-using testing::crlf_text;
-using testing::data_line;
-using testing::data_line_at;
-using testing::sigxx_envelope_lines;
 
 TEST(PlotEnvelopeFile, ReadsTheFixtureRowsAsTheyStand) {
   EnvelopeRead read = parse_envelope(crlf_text(sigxx_envelope_lines()), "Envelop.txt");
@@ -204,15 +201,17 @@ TEST(PlotEnvelopeFile, RefusesWhatIsNotAnEnvelopeFileNamingFileAndLine) {
 }
 
 TEST(PlotEnvelopeFile, AMissingFileIsAnErrorNamingIt) {
-  std::string path = testing::scratch_folder() + "/Envelop.txt";
+  const TempFolder scratch;
+  std::string path = scratch.file("Envelop.txt");
   EnvelopesRead read = read_envelopes(path);
   EXPECT_TRUE(read.envelopes.empty());
   EXPECT_EQ(read.error, path + ": No such file or directory");
 }
 
 TEST(PlotEnvelopeFile, ReadsAFileFromDisk) {
-  std::string path = testing::scratch_folder() + "/Envelop.txt";
-  testing::write_file(path, crlf_text(sigxx_envelope_lines()));
+  const TempFolder scratch;
+  std::string path = scratch.file("Envelop.txt");
+  write_file(path, crlf_text(sigxx_envelope_lines()));
   EnvelopesRead read = read_envelopes(path);
   ASSERT_EQ(read.envelopes.size(), 1u) << read.error;
   EXPECT_EQ(read.envelopes[0].source, path);
@@ -220,4 +219,4 @@ TEST(PlotEnvelopeFile, ReadsAFileFromDisk) {
 }
 
 }  // namespace
-}  // namespace plyrupt
+}  // namespace plyrupt::test

@@ -1,20 +1,9 @@
 #include "plot_test_support.h"
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "outside_tool.h"
-
-namespace plyrupt::testing {
+namespace plyrupt::test {
 
 std::vector<std::string> sigxx_envelope_lines() {
   std::vector<std::string> lines = {
@@ -60,53 +49,4 @@ std::string crlf_text(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::string scratch_folder() {
-  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                 ("plyrupt-plot-" + std::to_string(::getpid())) / name;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder.string();
-}
-
-void write_file(const std::string& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary);
-  out << content;
-  if (!out) ADD_FAILURE() << "cannot write " << path;
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-bool file_exists(const std::string& path) { return std::filesystem::exists(path); }
-
-std::vector<std::string> folder_entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string xmllint_path() { return PLYRUPT_XMLLINT; }
-
-bool xmllint_present() {
-  return plyrupt::test::outside_tool_present(xmllint_path(), "xmllint", "libxml2-utils");
-}
-
-bool xmllint_accepts(const std::string& path) {
-  std::string command = "'" + xmllint_path() + "' --noout '" + path + "'";
-  int status = std::system(command.c_str());
-  return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-}  // namespace plyrupt::testing
+}  // namespace plyrupt::test

@@ -1,12 +1,12 @@
 // Helpers for the plot tests: an envelope file built line by line as the
-// envelope analysis writes it, scratch folders and files, and a check of an
-// SVG document with xmllint.
+// envelope analysis writes it. Folders, files and xmllint are the shared
+// helpers' (tests/support).
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace plyrupt::testing {
+namespace plyrupt::test {
 
 // The 371 lines of an envelope file for uniaxial SIGxx under the maximum
 // stress criterion, strengths 1500/1200/40/246/68. The rows at 90, 30, 0,
@@ -24,19 +24,4 @@ std::string data_line(const std::string& angle, const std::string& positive,
 // The lines joined, each ending in CR LF.
 std::string crlf_text(const std::vector<std::string>& lines);
 
-// A new empty folder for one test.
-std::string scratch_folder();
-void write_file(const std::string& path, const std::string& content);
-std::string read_file(const std::string& path);
-bool file_exists(const std::string& path);
-std::vector<std::string> folder_entries(const std::string& folder);
-
-// xmllint's path, empty when it is not installed.
-std::string xmllint_path();
-// True when xmllint is installed; otherwise the current test is skipped with a
-// message, or fails under CI=true, and the caller leaves out the XML check.
-bool xmllint_present();
-// True when xmllint finds the document well-formed.
-bool xmllint_accepts(const std::string& path);
-
-}  // namespace plyrupt::testing
+}  // namespace plyrupt::test

@@ -13,10 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "temp_folder.h"
 #include "textio/fatal.h"
 #include "textio/layout.h"
 #include "textio/record_writer.h"
@@ -29,27 +28,16 @@ namespace fs = std::filesystem;
 // Each test works in a fresh temporary folder, removed afterwards.
 class TextFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "plyrupt-textio-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  std::string path(const char* name) const { return (folder_ / name).string(); }
+  std::string path(const char* name) const { return folder_.file(name); }
 
   static void put(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
+    test::write_file(name, bytes);
   }
   static std::string contents(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return test::read_file(name).value_or("");
   }
 
-  fs::path folder_;
+  test::TempFolder folder_;
 };
 
 // Runs `action`, which must throw Fatal; returns its text.
@@ -169,6 +157,28 @@ TEST_F(TextFileTest, ALineThatGoesOutInPartIsCutAway) {
     EXPECT_EQ(what, name + ": File too large");
     output.close();
     EXPECT_EQ(contents(name), "first\r\nsecond line\r\n");
+  }
+}
+
+// The first line of a file is cut away as any other: a limit inside
+// "first line\r\n" (bytes 0 to 11) leaves the file empty, not holding the
+// part that went out. The run's files all start this way, and the strength
+// file written before them is longer than any of their first lines, so only
+// this test reaches the case.
+TEST_F(TextFileTest, AFirstLineThatGoesOutInPartLeavesTheFileEmpty) {
+  for (const rlim_t bytes : {rlim_t{1}, rlim_t{5}, rlim_t{11}}) {
+    SCOPED_TRACE("limit " + std::to_string(bytes));
+    const std::string name = path("Answer.txt");
+    TextFile file = open_rewritten(name);
+    FileOutput output(file);
+    std::string what;
+    {
+      const FileSizeLimit limit(bytes);
+      what = fatal_text([&] { output.put_line("first line"); });
+    }
+    EXPECT_EQ(what, name + ": File too large");
+    output.close();
+    EXPECT_EQ(contents(name), "");
   }
 }
 

@@ -3,6 +3,12 @@
 // angles run 90.0, 89.5, ..., -90.0, whose second column is F+ and third -F-
 // of the criterion at the row's angle, and which agree with the hand-worked
 // values given for some rows.
+//
+// The F+ and -F- of every row are compared with failure_pair itself, so that
+// half of the check cannot catch a fault in a criterion: it checks the file's
+// layout, the row angles, the sign of the third column and that each row is
+// the criterion's answer at that row's angle. The numbers are carried by the
+// hand-worked rows (WorkedRow), which are what catches a wrong criterion.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,7 +51,8 @@ float envelope_row_angle(int row);
 // The angle text of row `row` in F5.1: " 90.0", " 89.5", ..., "-90.0".
 std::string envelope_row_degrees(int row);
 
-// One evaluation of maximum stress (1), Tsai-Hill (2) or Tsai-Wu (3).
+// One evaluation of maximum stress (1), Tsai-Hill (2) or Tsai-Wu (3),
+// through the library itself: not an independent value (see above).
 FailurePair criterion_pair(int criterion_number, float theta, const Load& load,
                            const StrengthSet& strengths);
 

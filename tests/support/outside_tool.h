@@ -13,6 +13,12 @@
 
 namespace plyrupt::test {
 
+// True when the tests run under CI=true, where nothing may be missing.
+inline bool under_ci() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && std::string_view(ci) == "true";
+}
+
 // True when `path`, the program's path as found when the build was
 // configured, names an executable file. Otherwise marks the current test
 // skipped (or failed under CI=true) and returns false; the caller leaves out
@@ -20,8 +26,7 @@ namespace plyrupt::test {
 inline bool outside_tool_present(const std::string& path, std::string_view tool,
                                  std::string_view package) {
   if (!path.empty() && ::access(path.c_str(), X_OK) == 0) return true;
-  const char* ci = std::getenv("CI");
-  if (ci != nullptr && std::string_view(ci) == "true") {
+  if (under_ci()) {
     ADD_FAILURE() << tool << " (Debian package " << package
                   << ") is not installed, and CI=true requires it";
   } else {

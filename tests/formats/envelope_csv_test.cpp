@@ -1,59 +1,15 @@
 // The envelope CSV's own pieces, which plyrupt-calc writes with and
-// plyrupt-plot reads with: the shortest number text and its reading back,
-// and RFC 4180 fields.
+// plyrupt-plot reads with: RFC 4180 fields, the header and the words of the
+// criteria and loads.
 #include "formats/envelope_csv.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
 namespace plyrupt {
 namespace {
-
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-TEST(CsvNumber, ShortestTextThatReadsBack) {
-  const struct {
-    float value;
-    const char* text;
-  } kCases[] = {
-      {1500.0F, "1500"},
-      {0.1F, "0.1"},  // not 0.100000001, the float's exact value
-      {1.0F / 3.0F, "0.33333334"},
-      {-47.3F, "-47.3"},
-      {1e30F, "1e+30"},
-      {std::numeric_limits<float>::max(), "3.4028235e+38"},
-      {std::numeric_limits<float>::denorm_min(), "1e-45"},
-      {-0.0F, "-0"},
-      {kInfinity, "inf"},
-      {-kInfinity, "-inf"},
-      {kNaN, "nan"},
-      {-kNaN, "nan"},
-  };
-  for (const auto& c : kCases) {
-    EXPECT_EQ(csv_number(c.value), c.text);
-    const std::optional<float> back = parse_csv_number(c.text);
-    ASSERT_TRUE(back.has_value()) << c.text;
-    if (std::isnan(c.value)) {
-      EXPECT_TRUE(std::isnan(*back));
-    } else {
-      EXPECT_EQ(std::signbit(*back), std::signbit(c.value)) << c.text;
-      EXPECT_EQ(*back, c.value) << c.text;
-    }
-  }
-}
-
-TEST(CsvNumber, ReadsWhatASpreadsheetWritesBackAndNothingElse) {
-  EXPECT_EQ(parse_csv_number("1.5E+03"), 1500.0F);
-  EXPECT_EQ(parse_csv_number("-2.5e-1"), -0.25F);
-  for (const char* text : {"", " 1", "1 ", "1,5", "12a", "1e39", "0x10", "--1"}) {
-    EXPECT_FALSE(parse_csv_number(text).has_value()) << text;
-  }
-}
 
 TEST(CsvFields, QuotedOnlyWhenTheyMustBe) {
   EXPECT_EQ(csv_field("max-stress"), "max-stress");

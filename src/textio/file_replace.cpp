@@ -1,4 +1,4 @@
-#include "plot/figure_output.h"
+#include "textio/file_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,15 +6,15 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "textio/fatal.h"
+#include "textio/system_failure.h"
 #include "textio/write_all.h"
 
 namespace plyrupt {
 namespace {
 
-std::string system_reason() { return std::strerror(errno); }
+std::string system_reason() { return system_message(errno); }
 
 // The process's number, so that two processes writing the same figure at
 // once try different temporary names. WASI has no process numbers: there
@@ -46,17 +46,23 @@ int create_temporary(const std::string& path, std::string& temporary) {
 
 }  // namespace
 
-void write_figure_file(const std::string& path, std::string_view content) {
+PathKind path_kind(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return PathKind::kNothing;
+  if (S_ISREG(status.st_mode)) return PathKind::kRegularFile;
+  if (S_ISDIR(status.st_mode)) return PathKind::kFolder;
+  return PathKind::kDevice;
+}
+
+void replace_file_whole(const std::string& path, std::string_view content) {
   // A device or pipe such as /dev/null or /dev/stdout is written into, never
   // replaced by a regular file.
-  struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
-      !S_ISDIR(existing.st_mode)) {
+  if (path_kind(path) == PathKind::kDevice) {
     int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) raise_fatal(path + ": " + system_reason());
+    if (fd < 0) fail_system(path, errno);
     int error = write_all(fd, content).error;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) raise_fatal(path + ": " + std::strerror(error));
+    if (error != 0) fail_system(path, error);
     return;
   }
   std::string temporary;
@@ -66,19 +72,7 @@ void write_figure_file(const std::string& path, std::string_view content) {
   if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
-    raise_fatal(path + ": " + std::strerror(error));
-  }
-}
-
-void write_figure_stream(std::ostream& out, std::string_view content) {
-  // The stream keeps no reason of its own: the system's is in errno.
-  errno = 0;
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  out.flush();
-  if (!out) {
-    const int error = errno;
-    raise_fatal(std::string("standard output: ") +
-                (error != 0 ? std::strerror(error) : "the figure could not be written"));
+    fail_system(path, error);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plyrupt::test {
 
@@ -44,5 +45,8 @@ class InTempFolder {
 void write_file(const std::string& path, const std::string& bytes);
 // The whole content, or nothing when the file cannot be read.
 std::optional<std::string> read_file(const std::string& path);
+bool file_exists(const std::string& path);
+// The names in the folder, sorted.
+std::vector<std::string> folder_entries(const std::string& folder);
 
 }  // namespace plyrupt::test
