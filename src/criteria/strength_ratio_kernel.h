@@ -63,7 +63,11 @@ inline float max_stress_factor(const FibreStress& fibre, const StrengthSet& stre
   largest = select(fibre_ratio > largest, fibre_ratio, largest);
   largest = select(transverse_ratio > largest, transverse_ratio, largest);
   largest = select(shear_ratio > largest, shear_ratio, largest);
-  const bool has_nan = std::isnan(fibre.sig11) | std::isnan(fibre.sig22) | std::isnan(fibre.tau12);
+  // A NaN compares unequal to itself; no short-circuit, so the loop keeps no
+  // branch.
+  const bool has_nan = static_cast<bool>(static_cast<int>(fibre.sig11 != fibre.sig11) |
+                                         static_cast<int>(fibre.sig22 != fibre.sig22) |
+                                         static_cast<int>(fibre.tau12 != fibre.tau12));
   const float factor = 1.0f / largest;
   return select(has_nan, kNan, factor);
 }
