@@ -48,7 +48,7 @@ constexpr const char* kStrengthNames[] = {"SIG11(+)", "SIG11(-)", "SIG22(+)", "S
 Criterion criterion_argument(const std::string& word) {
   if (const std::optional<Criterion> criterion = criterion_from_word(word)) return *criterion;
   throw py::value_error("unknown criterion '" + word + "': expected " +
-                        quoted_words(all_criterion_words()));
+                        quoted_words(all_criterion_names()));
 }
 
 StrengthSet strengths_argument(const py::handle& strengths) {
@@ -86,7 +86,7 @@ Load load_argument(const std::string& word, const py::handle& k, const py::handl
   const std::optional<EnvelopeType> type = load_from_word(word);
   if (!type) {
     throw py::value_error("unknown load '" + word + "': expected " +
-                          quoted_words(all_load_words()));
+                          quoted_words(all_envelope_types()));
   }
   const EnvelopeTypeFormat& format = envelope_type_format(*type);
   struct Ratio {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "textio/decimal_number.h"
+
 namespace plyrupt {
 
 std::string number_text(float value) {
@@ -19,7 +21,7 @@ std::string number_text(float value) {
 std::optional<float> parse_number_text(std::string_view text) {
   const char* const end = text.data() + text.size();
   float value = 0.0F;
-  const auto result = std::from_chars(text.data(), end, value);
+  const auto result = decimal_from_chars(text.data(), end, value);
   if (text.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return value;
 }

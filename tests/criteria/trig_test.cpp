@@ -21,7 +21,7 @@
 
 #include "criteria/trig_hard_cases.h"
 #include "criteria/trig_kernel.h"
-#include "e2e/outside_tool.h"
+#include "outside_tool.h"
 #include "plyrupt/criteria.h"
 
 #ifdef PLYRUPT_HAVE_MPFR

@@ -60,20 +60,11 @@ std::string calc_command(const std::vector<std::string>& arguments) {
   return command;
 }
 
-struct ShellRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
 // plyrupt-calc run by the shell in `folder`, with `environment` ("NAME=value
 // " or nothing) in front.
 ShellRun run_calc_in_shell(const TempFolder& folder, const std::string& environment,
                            const std::vector<std::string>& arguments) {
-  const int status =
-      run_in(folder.path(), environment + calc_command(arguments) + " > out.txt 2> err.txt");
-  return {status, read_file(folder.file("out.txt")).value_or("?"),
-          read_file(folder.file("err.txt")).value_or("?")};
+  return run_shell(folder.path(), environment + calc_command(arguments));
 }
 
 TEST(CalcProgram, TheCommandLineInItsOwnWordsWithOrWithoutPosixlyCorrect) {
