@@ -31,6 +31,8 @@
 namespace plyrupt {
 namespace {
 
+#ifdef PLYRUPT_HAVE_MPFR
+
 std::vector<float> with_both_signs(const std::vector<float>& magnitudes) {
   std::vector<float> both;
   for (float m : magnitudes) {
@@ -103,8 +105,6 @@ std::vector<float> random_arguments(std::size_t count) {
   for (std::size_t i = 0; i < count / 2; ++i) sample.push_back(small(generator));
   return sample;
 }
-
-#ifdef PLYRUPT_HAVE_MPFR
 
 bool same(float a, float b) {
   if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
