@@ -3,18 +3,11 @@
 // negative, on the console and in the report file "Answer.txt".
 #pragma once
 
-#include <array>
-
+#include "formats/answer_report.h"
 #include "input/run_request.h"
 #include "textio/line_sink.h"
 
 namespace plyrupt {
-
-inline constexpr const char* kReportFileName = "Answer.txt";
-
-// SIGxx(+), SIGxx(-), SIGyy(+), SIGyy(-), TAUxy(+), TAUxy(-), as the
-// criterion returns them.
-using SingleAngleResults = std::array<float, 6>;
 
 SingleAngleResults single_angle_results(Criterion criterion, float theta_radians,
                                         const StrengthSet& strengths);

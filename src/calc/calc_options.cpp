@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "calc/command_number.h"
+#include "textio/typed_numbers.h"
 #include "calc/strength_check.h"
 #include "formats/envelope_csv.h"
 

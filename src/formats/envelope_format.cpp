@@ -1,5 +1,8 @@
 #include "formats/envelope_format.h"
 
+#include "formats/criterion_names.h"
+#include "textio/record_writer.h"
+
 namespace plyrupt {
 namespace {
 
@@ -37,6 +40,20 @@ constexpr EnvelopeTypeFormat kTypes[] = {
      [](float k1, float k2) { return Load::plane(k1, k2); }},
 };
 
+void write_header(LineSink& file, const EnvelopeTypeFormat& format, float k, float k2) {
+  switch (format.ratio_count) {
+    case 0:
+      write_record(file, format.header);
+      break;
+    case 1:
+      write_record(file, format.header, {k});
+      break;
+    default:
+      write_record(file, format.header, {k, k2});
+      break;
+  }
+}
+
 }  // namespace
 
 std::span<const EnvelopeTypeFormat> all_envelope_types() { return kTypes; }
@@ -46,6 +63,20 @@ const EnvelopeTypeFormat& envelope_type_format(EnvelopeType type) {
     if (format.type == type) return format;
   }
   return kTypes[0];  // every EnvelopeType value is in the table
+}
+
+void write_envelope_file(LineSink& file, Criterion criterion, EnvelopeType type, float k, float k2,
+                         const std::vector<EnvelopeRow>& rows) {
+  const EnvelopeTypeFormat& format = envelope_type_format(type);
+  write_record(file, kEnvelopeTitle);
+  write_header(file, format, k, k2);
+  write_record(file, criterion_names(criterion).envelope_line);
+  write_record(file, format.column_titles);
+  for (const EnvelopeRow& row : rows) {
+    // The negative magnitude goes into the file with its sign changed.
+    write_record(file, kEnvelopeDataLine,
+                 {row.degrees, row.failure.positive, -row.failure.negative});
+  }
 }
 
 }  // namespace plyrupt

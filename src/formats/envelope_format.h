@@ -8,9 +8,11 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "plyrupt/criteria.h"
 #include "textio/layout.h"
+#include "textio/line_sink.h"
 
 namespace plyrupt {
 
@@ -46,5 +48,11 @@ struct EnvelopeTypeFormat {
 std::span<const EnvelopeTypeFormat> all_envelope_types();
 
 const EnvelopeTypeFormat& envelope_type_format(EnvelopeType type);
+
+// The whole envelope file of `rows` for that criterion and load: k is the
+// biaxial ratio or the plane load's k1, k2 the plane load's second ratio;
+// each is written only where the header shows it.
+void write_envelope_file(LineSink& file, Criterion criterion, EnvelopeType type, float k, float k2,
+                         const std::vector<EnvelopeRow>& rows);
 
 }  // namespace plyrupt

@@ -9,6 +9,11 @@
 
 namespace plyrupt {
 
+void TextOutput::put_line(std::string_view line) {
+  text_ += line;
+  text_ += "\r\n";
+}
+
 void ConsoleOutput::put_line(std::string_view line) {
   // The stream holds the line and its CR LF until the flush hands both over
   // at once.

@@ -1,6 +1,6 @@
 #include <variant>
 
-#include "calc/table_output.h"
+#include "formats/table_csv.h"
 #include "formats/envelope_csv.h"
 
 namespace plyrupt {
