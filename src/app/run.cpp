@@ -33,17 +33,13 @@ void run_steps(Console& console) {
 }  // namespace
 
 int run_plyrupt(std::istream& input, std::ostream& output, std::ostream& error) {
-  try {
+  return run_reporting_fatal({error, "plyrupt", 1}, [&] {
     ConsoleInput console_in(input);
     ConsoleOutput console_out(output);
     Console console{console_in, console_out};
     run_steps(console);
     return 0;
-  } catch (const Fatal& failure) {
-    error << "plyrupt: " << failure.what() << '\n';
-    error.flush();
-    return 1;
-  }
+  });
 }
 
 }  // namespace plyrupt

@@ -71,7 +71,7 @@ void write_output(std::ostream& out, std::string_view text) {
   out.flush();
   if (!out) {
     const int error = errno;
-    throw Fatal(std::string("standard output: ") +
+    raise_fatal(std::string("standard output: ") +
                 (error != 0 ? std::strerror(error) : "write error"));
   }
 }
@@ -108,14 +108,10 @@ int run_calc_command(const std::vector<std::string>& arguments, std::ostream& ou
     err.flush();
     return kCalcUsage;
   }
-  try {
+  return run_reporting_fatal({err, kProgram, kCalcWriteFailure}, [&] {
     write_output(out, *output);
-  } catch (const Fatal& failure) {
-    err << kProgram << ": " << failure.what() << "\n";
-    err.flush();
-    return kCalcWriteFailure;
-  }
-  return kCalcSuccess;
+    return kCalcSuccess;
+  });
 }
 
 }  // namespace plyrupt

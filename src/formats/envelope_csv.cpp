@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "textio/decimal_number.h"
+
 namespace plyrupt {
 namespace {
 
@@ -77,7 +79,7 @@ std::string csv_number(float value) {
 std::optional<float> parse_csv_number(std::string_view text) {
   const char* const end = text.data() + text.size();
   float value = 0.0F;
-  const auto result = std::from_chars(text.data(), end, value);
+  const auto result = decimal_from_chars(text.data(), end, value);
   if (text.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return value;
 }

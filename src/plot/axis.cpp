@@ -4,15 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "plot/decimal_powers.h"
+
 namespace plyrupt {
 namespace {
-
-// 10 to a whole power, divided rather than multiplied below one so that
-// tick values such as 0.3 come out as the nearest float.
-float power_of_ten(int power) {
-  float magnitude = std::pow(10.0f, static_cast<float>(std::abs(power)));
-  return power < 0 ? 1.0f / magnitude : magnitude;
-}
 
 // The label of the tick count x 10^power, composed from the integer so that
 // no rounding shows: plain decimals for ordinary stresses ("1500", "0.05"),
@@ -96,8 +91,8 @@ StressAxis linear_axis(const std::vector<float>& values) {
   // The span of two huge stresses of opposite sign can overflow; its tenth
   // cannot.
   float span = greatest - least;
-  float magnitude =
-      std::isfinite(span) ? std::log10(span) : std::log10(greatest / 10.0f - least / 10.0f) + 1.0f;
+  float magnitude = std::isfinite(span) ? decimal_log(span)
+                                        : decimal_log(greatest / 10.0f - least / 10.0f) + 1.0f;
   int power = static_cast<int>(std::floor(magnitude)) - 1;
   constexpr int kMultipliers[] = {1, 2, 5};
   constexpr float kMostIntervals = 10.0f;
@@ -140,8 +135,8 @@ StressAxis log_axis(const std::vector<float>& values) {
   float first = 0.0f;
   float last = 1.0f;
   if (least > 0.0f) {
-    const float least_exponent = std::log10(least);
-    const float greatest_exponent = std::log10(greatest);
+    const float least_exponent = decimal_log(least);
+    const float greatest_exponent = decimal_log(greatest);
     first = std::floor(least_exponent);
     last = std::max(first + 1.0f, std::ceil(greatest_exponent));
     keep_clear(least_exponent, greatest_exponent, first, last, [](float) { return true; });
@@ -162,7 +157,7 @@ StressAxis log_axis(const std::vector<float>& values) {
     axis.ticks.push_back({decade, base, tick_label(1, power), true});
     if (!minor_ticks || power == last_power) continue;
     for (int multiple = 2; multiple <= 9; ++multiple) {
-      float fraction = base + std::log10(static_cast<float>(multiple)) / decades;
+      float fraction = base + decimal_log(static_cast<float>(multiple)) / decades;
       axis.ticks.push_back({static_cast<float>(multiple) * decade, fraction, std::string(), false});
     }
   }
@@ -173,7 +168,7 @@ std::optional<float> axis_fraction(const StressAxis& axis, float value) {
   if (!std::isfinite(value)) return std::nullopt;
   if (axis.logarithmic) {
     if (value <= 0.0f) return std::nullopt;
-    return (std::log10(value) - axis.low) / (axis.high - axis.low);
+    return (decimal_log(value) - axis.low) / (axis.high - axis.low);
   }
   // Halves, for the same reason as the span above.
   return (value / 2.0f - axis.low / 2.0f) / (axis.high / 2.0f - axis.low / 2.0f);

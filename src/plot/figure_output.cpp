@@ -16,6 +16,17 @@ namespace {
 
 std::string system_reason() { return std::strerror(errno); }
 
+// The process's number, so that two processes writing the same figure at
+// once try different temporary names. WASI has no process numbers: there
+// every name is tried with O_EXCL alone keeping processes apart.
+std::string process_number() {
+#if defined(__wasi__)
+  return "0";
+#else
+  return std::to_string(getpid());
+#endif
+}
+
 // ".NAME.PID-N.tmp" in the target's folder, created anew so that no other
 // file is ever overwritten through it.
 int create_temporary(const std::string& path, std::string& temporary) {
@@ -24,13 +35,13 @@ int create_temporary(const std::string& path, std::string& temporary) {
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    temporary = folder + "." + name + "." + std::to_string(getpid()) + "-" +
-                std::to_string(attempt) + ".tmp";
+    temporary =
+        folder + "." + name + "." + process_number() + "-" + std::to_string(attempt) + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
-    if (errno != EEXIST) throw Fatal(path + ": cannot create a temporary file: " + system_reason());
+    if (errno != EEXIST) raise_fatal(path + ": cannot create a temporary file: " + system_reason());
   }
-  throw Fatal(path + ": cannot create a temporary file: " + system_reason());
+  raise_fatal(path + ": cannot create a temporary file: " + system_reason());
 }
 
 }  // namespace
@@ -42,10 +53,10 @@ void write_figure_file(const std::string& path, std::string_view content) {
   if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
       !S_ISDIR(existing.st_mode)) {
     int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) throw Fatal(path + ": " + system_reason());
+    if (fd < 0) raise_fatal(path + ": " + system_reason());
     int error = write_all(fd, content).error;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) throw Fatal(path + ": " + std::strerror(error));
+    if (error != 0) raise_fatal(path + ": " + std::strerror(error));
     return;
   }
   std::string temporary;
@@ -55,7 +66,7 @@ void write_figure_file(const std::string& path, std::string_view content) {
   if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
-    throw Fatal(path + ": " + std::strerror(error));
+    raise_fatal(path + ": " + std::strerror(error));
   }
 }
 
@@ -66,7 +77,7 @@ void write_figure_stream(std::ostream& out, std::string_view content) {
   out.flush();
   if (!out) {
     const int error = errno;
-    throw Fatal(std::string("standard output: ") +
+    raise_fatal(std::string("standard output: ") +
                 (error != 0 ? std::strerror(error) : "the figure could not be written"));
   }
 }

@@ -144,17 +144,14 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
   }
 
   const std::string svg = envelope_svg(envelopes, request->figure);
-  try {
+  return run_reporting_fatal({err, kProgram, kExitWriteFailure}, [&] {
     if (request->output == "-") {
       write_figure_stream(out, svg);
     } else {
       write_figure_file(request->output, svg);
     }
-  } catch (const Fatal& failure) {
-    err << kProgram << ": " << failure.what() << "\n";
-    return kExitWriteFailure;
-  }
-  return kExitSuccess;
+    return kExitSuccess;
+  });
 }
 
 }  // namespace plyrupt

@@ -1,8 +1,8 @@
-#include <charconv>
 #include <cstddef>
 #include <limits>
 
 #include "textio/characters.h"
+#include "textio/decimal_number.h"
 #include "textio/fields.h"
 
 namespace plyrupt {
@@ -24,7 +24,7 @@ std::optional<float> parse_non_finite(std::string_view text) {
 // the callers is one that from_chars reads whole.
 std::optional<float> convert(std::string_view number) {
   float value = 0.0f;
-  auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  auto [ptr, ec] = decimal_from_chars(number.data(), number.data() + number.size(), value);
   if (ec != std::errc() || ptr != number.data() + number.size()) return std::nullopt;
   return value;
 }

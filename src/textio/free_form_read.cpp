@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "textio/characters.h"
+#include "textio/decimal_number.h"
 
 namespace plyrupt {
 namespace {
@@ -81,7 +82,7 @@ int store_real(std::string_view token, float& target) {
   const std::string text = library_form(token);
   const char* const end = text.data() + text.size();
   float value = 0.0F;
-  const auto result = std::from_chars(text.data(), end, value);
+  const auto result = decimal_from_chars(text.data(), end, value);
   if (result.ptr != end) return kReadConversionError;
   if (result.ec == std::errc::result_out_of_range) {
     // std::from_chars does not tell underflow from overflow; std::strtof
@@ -109,7 +110,7 @@ int store_integer(std::string_view token, std::int32_t& target) {
     return kReadOk;
   }
   double value = 0.0;
-  const auto result = std::from_chars(text.data(), end, value);
+  const auto result = decimal_from_chars(text.data(), end, value);
   if (result.ptr != end) return kReadConversionError;
   if (result.ec == std::errc::result_out_of_range) {
     // Underflow truncates to zero; overflow does not fit.

@@ -23,7 +23,7 @@ void ConsoleOutput::put_line(std::string_view line) {
   out_.flush();
   if (!out_) {
     const int error = errno;
-    throw Fatal(std::string("standard output: ") +
+    raise_fatal(std::string("standard output: ") +
                 (error != 0 ? std::strerror(error) : "the line could not be written"));
   }
 }

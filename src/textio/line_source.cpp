@@ -25,7 +25,7 @@ bool ConsoleInput::next_line(std::string& line) {
     ended_last_read_ = false;
     return true;
   }
-  if (ended_last_read_) throw Fatal("standard input: end-of-file during read");
+  if (ended_last_read_) raise_fatal("standard input: end-of-file during read");
   ended_last_read_ = true;
   return false;
 }

@@ -8,7 +8,7 @@ namespace plyrupt {
 
 char read_one_letter(ConsoleInput& console) {
   std::string line;
-  if (!console.plain_line(line)) throw Fatal("standard input: end-of-file during read");
+  if (!console.plain_line(line)) raise_fatal("standard input: end-of-file during read");
   return line.empty() ? ' ' : line.front();
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // "<name>: <the system's reason>" for the failure in errno.
 [[noreturn]] void fail(const std::string& name, int error) {
-  throw Fatal(name + ": " + (error != 0 ? std::strerror(error) : "input/output failed"));
+  raise_fatal(name + ": " + (error != 0 ? std::strerror(error) : "input/output failed"));
 }
 
 // Cuts the file back to `length` bytes after a failed write. Should the cut
