@@ -9,9 +9,11 @@ TEST_DIR := build/test
 SANITIZE_DIR := build/sanitize
 FUZZ_DIR := build/fuzz
 WASM_DIR := build/wasm
+WEB_WASM_DIR := build/web-wasm
+WEB_DIR := build/web
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps-build deps-test run test release test-sanitize fuzz wasm package clean
+.PHONY: deps-build deps-test run test release test-sanitize fuzz wasm web package clean
 
 # The Debian packages a build or the tests need, installed where missing
 # (or named, when not run as root).
@@ -62,6 +64,15 @@ wasm: deps-test
 	cmake -S . -B $(WASM_DIR) -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/wasm32-wasi.cmake) \
 	  -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_WERROR=ON
 	cmake --build $(WASM_DIR) -j $(JOBS)
+
+# The page: build/web/plyrupt.html, one file holding the engine compiled to
+# WebAssembly, its script and its style; open it from disk or serve it.
+web: deps-test
+	cmake -S . -B $(WEB_WASM_DIR) -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/wasm32-wasi.cmake) \
+	  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DPLYRUPT_WERROR=ON
+	cmake --build $(WEB_WASM_DIR) -j $(JOBS) --target plyrupt-html
+	mkdir -p $(WEB_DIR)
+	cp $(WEB_WASM_DIR)/plyrupt.html $(WEB_DIR)/plyrupt.html
 
 # The Debian packages of the Release build (cpack -G DEB), left in
 # build/release as plyrupt_<version>_<arch>.deb (the programs) and
