@@ -104,8 +104,9 @@ const std::string& shared_copy() {
   return copy.path();
 }
 
-std::vector<std::string> command(bool unprivileged) {
-  if (!unprivileged || ::geteuid() != 0) return {PLYRUPT_BINARY};
+std::vector<std::string> command(const RunOptions& options) {
+  if (!options.command.empty()) return options.command;
+  if (!options.unprivileged || ::geteuid() != 0) return {PLYRUPT_BINARY};
   return {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", shared_copy()};
 }
 
@@ -114,7 +115,7 @@ std::vector<std::string> command(bool unprivileged) {
 RunResult run_plyrupt_program(const RunOptions& options) {
   RunResult result;
   const Clock::time_point deadline = Clock::now() + options.deadline;
-  Child child = spawn(options.folder, command(options.unprivileged), options.output_file);
+  Child child = spawn(options.folder, command(options), options.output_file);
   if (child.pid < 0) {
     result.err = "the program could not be started";
     return result;

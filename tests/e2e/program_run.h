@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace plyrupt::test {
 
@@ -27,6 +28,9 @@ struct RunOptions {
   bool unprivileged = false;  // run as user and group 65534 (see below)
   std::chrono::milliseconds deadline = kRunDeadline;
   std::string output_file{};  // standard output goes there instead of a pipe
+  // The program and its arguments when not the built plyrupt (another build
+  // of it, run by an interpreter).
+  std::vector<std::string> command{};
 };
 
 RunResult run_plyrupt_program(const RunOptions& options);
