@@ -11,9 +11,10 @@ FUZZ_DIR := build/fuzz
 WASM_DIR := build/wasm
 WEB_WASM_DIR := build/web-wasm
 WEB_DIR := build/web
+VERIFY_DIR := build/verify
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps-build deps-test run test release test-sanitize fuzz wasm web package clean
+.PHONY: deps-build deps-test run test release test-sanitize verify-trig fuzz wasm web package clean
 
 # The Debian packages a build or the tests need, installed where missing
 # (or named, when not run as root).
@@ -43,6 +44,15 @@ test-sanitize:
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# The proof that the criteria's sine and cosine round correctly: every one of
+# the 2^32 float arguments of both, checked against MPFR (Release build, a
+# few minutes on two cores; see docs/numerics.md).
+verify-trig: deps-test
+	cmake -S . -B $(VERIFY_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF \
+	  -DPLYRUPT_BUILD_BENCH=OFF
+	cmake --build $(VERIFY_DIR) -j $(JOBS) --target plyrupt-verify-trig
+	./$(VERIFY_DIR)/tools/verify_trig/plyrupt-verify-trig --threads $(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS from the committed corpus (new inputs go
 # to the build folder, never into the repository).

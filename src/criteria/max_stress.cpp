@@ -11,8 +11,8 @@ namespace {
 // One pass: the factor on `stress` at which the first fibre-axis stress reaches
 // its strength. A zero fibre-axis stress counts as tension and gives a ratio of
 // zero, so it never governs.
-float max_stress_pass(float theta, const StressState& stress, const StrengthSet& strengths) {
-  const FibreStress fibre = fibre_stress(stress, theta);
+float max_stress_pass(SineCosine angle, const StressState& stress, const StrengthSet& strengths) {
+  const FibreStress fibre = fibre_stress(stress, angle);
   // A NaN in the state (or the angle) has no answer: NaN, never the +Infinity
   // of "never fails" that the comparisons below would leave.
   if (std::isnan(fibre.sig11) || std::isnan(fibre.sig22) || std::isnan(fibre.tau12)) {
@@ -36,8 +36,9 @@ float max_stress_pass(float theta, const StressState& stress, const StrengthSet&
 
 FailurePair max_stress_of_state(float theta_radians, const StressState& stress,
                                 const StrengthSet& strengths) {
-  const float positive = max_stress_pass(theta_radians, stress, strengths);
-  const float negative = max_stress_pass(theta_radians, reversed(stress), strengths);
+  const SineCosine angle = sine_cosine(theta_radians);
+  const float positive = max_stress_pass(angle, stress, strengths);
+  const float negative = max_stress_pass(angle, reversed(stress), strengths);
   return FailurePair{positive, negative};
 }
 

@@ -61,9 +61,9 @@ HillTerms general_terms(const AnglePowers& p, float k1, float k2) {
 // One pass: the factor on `state` at failure. X and Y are chosen by the signs
 // of the pass's own fibre-axis stresses (zero counts as tension); the closed
 // form of the load pattern gives X²·Y²·S² times the criterion's left-hand side.
-float tsai_hill_pass(float theta, const StressState& state, const StrengthSet& strengths,
+float tsai_hill_pass(SineCosine angle, const StressState& state, const StrengthSet& strengths,
                      Pattern pattern, const AnglePowers& p, const HillTerms& terms) {
-  const FibreStress fibre = fibre_stress(state, theta);
+  const FibreStress fibre = fibre_stress(state, angle);
   const float x = fibre.sig11 >= 0.0f ? strengths.sig11_plus : strengths.sig11_minus;
   const float y = fibre.sig22 >= 0.0f ? strengths.sig22_plus : strengths.sig22_minus;
   const float shear = strengths.tau12;
@@ -113,7 +113,8 @@ float tsai_hill_pass(float theta, const StressState& state, const StrengthSet& s
 FailurePair tsai_hill(float theta_radians, const Load& load, const StrengthSet& strengths) {
   const Pattern pattern = LoadAccess::pattern(load);
   const StressState direction = load.direction();
-  const AnglePowers p = angle_powers(theta_radians);
+  const SineCosine angle = sine_cosine(theta_radians);
+  const AnglePowers p = angle_powers(angle);
   // The ratios are the second and third components of the load; the
   // reversed pass keeps them with their signs.
   HillTerms terms{};
@@ -123,9 +124,8 @@ FailurePair tsai_hill(float theta_radians, const Load& load, const StrengthSet& 
     terms = general_terms(p, direction.sig_yy, direction.tau_xy);
   }
 
-  const float positive = tsai_hill_pass(theta_radians, direction, strengths, pattern, p, terms);
-  const float negative =
-      tsai_hill_pass(theta_radians, reversed(direction), strengths, pattern, p, terms);
+  const float positive = tsai_hill_pass(angle, direction, strengths, pattern, p, terms);
+  const float negative = tsai_hill_pass(angle, reversed(direction), strengths, pattern, p, terms);
   return FailurePair{positive, negative};
 }
 
