@@ -14,7 +14,7 @@ WEB_DIR := build/web
 VERIFY_DIR := build/verify
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps-build deps-test run test release test-sanitize verify-trig fuzz wasm web package clean
+.PHONY: deps-build deps-test run test release test-sanitize verify-trig fuzz wasm web bench-web package clean
 
 # The Debian packages a build or the tests need, installed where missing
 # (or named, when not run as root).
@@ -83,6 +83,14 @@ web: deps-test
 	cmake --build $(WEB_WASM_DIR) -j $(JOBS) --target plyrupt-html
 	mkdir -p $(WEB_DIR)
 	cp $(WEB_WASM_DIR)/plyrupt.html $(WEB_DIR)/plyrupt.html
+
+# How long an update of the page takes in headless Chromium (Debian's
+# chromium, puppeteer-core installed by npm ci from tests/web's lockfile).
+bench-web: web
+	cmake -DSOURCE=$(abspath tests/web) -DFOLDER=$(abspath $(WEB_DIR)/node) -DNPM=npm \
+	  -P tests/web/npm_ci.cmake
+	PLYRUPT_PAGE=$(abspath $(WEB_DIR)/plyrupt.html) NODE_PATH=$(abspath $(WEB_DIR)/node/node_modules) \
+	  node tests/web/page_bench.js
 
 # The Debian packages of the Release build (cpack -G DEB), left in
 # build/release as plyrupt_<version>_<arch>.deb (the programs) and

@@ -12,13 +12,13 @@ const SKIP = 77;
 
 // The page, the programs and Chromium, as CTest hands them over; a missing
 // one skips the run with a message, or fails it under CI=true.
-function tools() {
+function tools({ programs = true } = {}) {
   const page = process.env.PLYRUPT_PAGE;
   const bin = process.env.PLYRUPT_BIN_DIR;
   const chromium = process.env.PLYRUPT_CHROMIUM || '/usr/bin/chromium';
   const missing = [];
   if (!page || !fs.existsSync(page)) missing.push(`the page (${page})`);
-  for (const program of ['plyrupt', 'plyrupt-calc', 'plyrupt-plot']) {
+  for (const program of programs ? ['plyrupt', 'plyrupt-calc', 'plyrupt-plot'] : []) {
     if (!bin || !fs.existsSync(path.join(bin, program))) missing.push(program);
   }
   if (!fs.existsSync(chromium)) missing.push(`Chromium (${chromium})`);
