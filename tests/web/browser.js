@@ -47,7 +47,7 @@ async function launch(t, language = 'en-US') {
     headless: true,
     args: ['--no-sandbox', '--headless=new', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-gpu',
-      `--user-data-dir=${profile}`, `--lang=${language}`],
+      `--user-data-dir=${profile}`, `--lang=${language}`, `--accept-lang=${language}`],
     env: { ...process.env, LANGUAGE: language.replace('-', '_'), LANG: `${language.replace('-', '_')}.UTF-8` },
   });
   return {

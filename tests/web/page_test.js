@@ -187,10 +187,14 @@ test('bad input is marked and leaves the last good figure and downloads', async 
       await b.typeInto(page, label, good);
       assert.equal(await input.evaluate((e) => e.getAttribute('aria-invalid')), null);
     }
-    // No criterion chosen is bad input too.
-    for (const criterion of CRITERIA) await page.click(`#c-${criterion}`);
+    // No criterion chosen is bad input too: the figure of Tsai-Wu alone stays.
+    await page.click('#c-max-stress');
+    await page.click('#c-tsai-hill');
+    const tsaiWu = await page.$eval('#figure', (f) => f.innerHTML);
+    assert.match(tsaiWu, /TSAI-WU FAILURE CRITERION/);
+    await page.click('#c-tsai-wu');
     assert.notEqual(await page.$eval('#criteria-msg', (m) => m.textContent), '');
-    assert.equal(await page.$eval('#figure', (f) => f.innerHTML), figure);
+    assert.equal(await page.$eval('#figure', (f) => f.innerHTML), tsaiWu);
   });
 });
 
