@@ -1,6 +1,7 @@
+#include "formats/table_csv.h"
+
 #include <variant>
 
-#include "formats/table_csv.h"
 #include "formats/envelope_csv.h"
 
 namespace plyrupt {

@@ -158,8 +158,8 @@ EnvelopesRead parse_envelope_csv(std::string_view text, const std::string& sourc
     while (i < keys.size() && !(keys[i] == record.key)) ++i;
     if (i == keys.size()) {
       keys.push_back(record.key);
-      read.envelopes.push_back(
-          csv_envelope(record.key.criterion, record.key.type, record.key.k1, record.key.k2, source));
+      read.envelopes.push_back(csv_envelope(record.key.criterion, record.key.type, record.key.k1,
+                                            record.key.k2, source));
     }
     read.envelopes[i].rows.push_back(record.row);
   }

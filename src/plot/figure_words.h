@@ -16,15 +16,15 @@ enum class FigureLanguage { kSpanish, kEnglish };
 std::optional<FigureLanguage> figure_language_from_word(std::string_view word);
 
 struct FigureWords {
-  std::string_view several_envelopes;    // the title when the envelopes differ
-  std::string_view criterion_before;     // before and after the one criterion's name
+  std::string_view several_envelopes;  // the title when the envelopes differ
+  std::string_view criterion_before;   // before and after the one criterion's name
   std::string_view criterion_after;
-  std::string_view several_criteria;     // before the names, separated by ", "
-  std::string_view failure_stress;       // the stress axis
-  std::string_view logarithmic_scale;    // a note to the stress axis
-  std::string_view fibre_angle;          // the angle axis
-  std::string_view positive;             // the log figure's branch key, when
-  std::string_view negative;             // the files name their columns differently
+  std::string_view several_criteria;   // before the names, separated by ", "
+  std::string_view failure_stress;     // the stress axis
+  std::string_view logarithmic_scale;  // a note to the stress axis
+  std::string_view fibre_angle;        // the angle axis
+  std::string_view positive;           // the log figure's branch key, when
+  std::string_view negative;           // the files name their columns differently
 };
 
 const FigureWords& figure_words(FigureLanguage language);

@@ -124,7 +124,8 @@ std::string stress_label(const std::vector<Envelope>& envelopes, const FigureOpt
     label += options.logarithmic ? " |" + stress + "|" : " " + stress;
   }
   std::string notes = options.units;
-  if (options.logarithmic) notes += (notes.empty() ? "" : ", ") + std::string(words.logarithmic_scale);
+  if (options.logarithmic)
+    notes += (notes.empty() ? "" : ", ") + std::string(words.logarithmic_scale);
   if (!notes.empty()) label += " (" + notes + ")";
   return label;
 }
@@ -158,8 +159,7 @@ std::pair<std::string, std::string> branch_names(const std::vector<Envelope>& en
 }
 
 // The envelopes with their texts in the figure's language.
-std::vector<Envelope> in_language(const std::vector<Envelope>& envelopes,
-                                  FigureLanguage language) {
+std::vector<Envelope> in_language(const std::vector<Envelope>& envelopes, FigureLanguage language) {
   std::vector<Envelope> translated;
   for (const Envelope& envelope : envelopes) {
     Envelope copy = envelope;

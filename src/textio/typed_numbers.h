@@ -2,9 +2,9 @@
 // page's fields), converted to float by the program's own free-form read,
 // as the dialogue reads a typed answer: blanks or commas between values, the
 // same refusal rules and the same rounding straight to single precision. A
-// text must hold exactly the values it takes, each of them a finite number. A word the dialogue would
-// take as a truth value (T, F, .TRUE., "thirty") is refused: it is no
-// number.
+// text must hold exactly the values it takes, each of them a finite number.
+// A word the dialogue would take as a truth value (T, F, .TRUE., "thirty")
+// is refused: it is no number.
 #pragma once
 
 #include <cstddef>

@@ -102,9 +102,8 @@ PLYRUPT_EXPORT("plyrupt_numbers") float* plyrupt_numbers() { return g_numbers; }
 // for Spanish, 1 for English. Nothing changes unless the outcome is 0.
 PLYRUPT_EXPORT("plyrupt_set_state")
 int plyrupt_set_state(float sig11_plus, float sig11_minus, float sig22_plus, float sig22_minus,
-                      float tau12, int criteria, int load, float k1, float k2,
-                      float angle_degrees, float sig_xx, float sig_yy, float tau_xy,
-                      int logarithmic, int language) {
+                      float tau12, int criteria, int load, float k1, float k2, float angle_degrees,
+                      float sig_xx, float sig_yy, float tau_xy, int logarithmic, int language) {
   const float strengths[] = {sig11_plus, sig11_minus, sig22_plus, sig22_minus, tau12};
   for (int i = 0; i < 5; ++i) {
     if (!(std::isfinite(strengths[i]) && strengths[i] > 0.0F)) return i + 1;

@@ -31,7 +31,8 @@ std::string page_envelope_svg(const ResultTable& table, const PageState& state) 
     const std::string_view row_word = std::get<std::string_view>(row[kCsvCriterion]);
     if (envelopes.empty() || row_word != word) {
       word = row_word;
-      envelopes.push_back(csv_envelope(*criterion_from_word(word), state.load, k1, k2, kPageCsvName));
+      envelopes.push_back(
+          csv_envelope(*criterion_from_word(word), state.load, k1, k2, kPageCsvName));
     }
     envelopes.back().rows.push_back({std::get<float>(row[kCsvAngle]),
                                      std::get<float>(row[kCsvPositive]),

@@ -288,17 +288,18 @@ TEST(PlotCommandLine, WritesOverAnEarlierFigureAndIntoDevicesAndPipes) {
   // A named pipe with a reader at the other end; should the program refuse
   // it, a writer of nothing lets the reader go.
   ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0600), 0);
-  EXPECT_EQ(shell_status(folder,
-                         "{ cat pipe > from-pipe.svg & } && '" PLYRUPT_PLOT_BINARY
-                         "' -o pipe 2>err.txt; s=$?; [ $s -eq 0 ] || : > pipe; wait; exit $s"),
-            0)
+  EXPECT_EQ(
+      shell_status(folder, "{ cat pipe > from-pipe.svg & } && '" PLYRUPT_PLOT_BINARY
+                           "' -o pipe 2>err.txt; s=$?; [ $s -eq 0 ] || : > pipe; wait; exit $s"),
+      0)
       << read_file(folder + "/err.txt");
   EXPECT_EQ(read_file(folder + "/from-pipe.svg"), figure);
 
   // /dev/stdout when standard output is a pipe.
-  EXPECT_EQ(shell_status(folder, "{ '" PLYRUPT_PLOT_BINARY
-                                 "' -o /dev/stdout; echo $? > status.txt; } | cat > from-stdout.svg"),
-            0);
+  EXPECT_EQ(
+      shell_status(folder, "{ '" PLYRUPT_PLOT_BINARY
+                           "' -o /dev/stdout; echo $? > status.txt; } | cat > from-stdout.svg"),
+      0);
   EXPECT_EQ(read_file(folder + "/status.txt"), "0\n");
   EXPECT_EQ(read_file(folder + "/from-stdout.svg"), figure);
 }

@@ -119,7 +119,8 @@ std::vector<LegendRow> legend_of(const std::string& svg) {
 std::array<int, 3> channels(const std::string& colour) {
   EXPECT_EQ(colour.size(), 7u) << colour;
   std::array<int, 3> values{};
-  for (std::size_t i = 0; i < 3; ++i) values[i] = std::stoi(colour.substr(1 + 2 * i, 2), nullptr, 16);
+  for (std::size_t i = 0; i < 3; ++i)
+    values[i] = std::stoi(colour.substr(1 + 2 * i, 2), nullptr, 16);
   return values;
 }
 
@@ -192,7 +193,8 @@ TEST(PlotSvgFigure, PointsLandWhereTheLinearMappingPutsThem) {
   expect_point(point_at(positive, -90.0f), 100.0f, 314.0f, "-90 positive");
 
   // Zero line at 490 - 1500 / 8.75 = 318.57, ticks every 500 and every 15 degrees.
-  EXPECT_TRUE(contains(svg, R"(<line x1="100" y1="318.57" x2="820" y2="318.57" class="zero-line")"));
+  EXPECT_TRUE(
+      contains(svg, R"(<line x1="100" y1="318.57" x2="820" y2="318.57" class="zero-line")"));
   for (const char* label :
        {">-1500<", ">-500<", ">0<", ">1500<", ">2000<", ">-90<", ">-75<", ">15<", ">90<"}) {
     EXPECT_TRUE(contains(svg, label)) << label;
@@ -472,8 +474,7 @@ TEST(PlotSvgFigure, TheUnitGoesOnTheStressAxisLabelAsText) {
       {options_of(false), ">TENSION DE FALLO SIGxx</text>"},
       {options_of(false, "MPa"), ">TENSION DE FALLO SIGxx (MPa)</text>"},
       {options_of(true), ">TENSION DE FALLO |SIGxx| (ESCALA LOGARITMICA)</text>"},
-      {options_of(true, "ksi"),
-       ">TENSION DE FALLO |SIGxx| (ksi, ESCALA LOGARITMICA)</text>"},
+      {options_of(true, "ksi"), ">TENSION DE FALLO |SIGxx| (ksi, ESCALA LOGARITMICA)</text>"},
       // Markup in the unit stays text; UTF-8 passes as it is.
       {options_of(false, "N/mm\xc2\xb2 <\"&'>"),
        ">TENSION DE FALLO SIGxx (N/mm\xc2\xb2 &lt;&quot;&amp;&apos;&gt;)</text>"},

@@ -65,8 +65,8 @@ TEST(PageOutputs, TheFigureIsPlyruptPlotsFigureOfTheCsv) {
 }
 
 TEST(PageOutputs, TheFilesHaveTheProgramsLayouts) {
-  const PageState state = state_of(EnvelopeType::kPlane, 0.5F, 0.25F, false,
-                                   FigureLanguage::kEnglish);
+  const PageState state =
+      state_of(EnvelopeType::kPlane, 0.5F, 0.25F, false, FigureLanguage::kEnglish);
   // Envelop.txt: 10 header lines and 361 data lines, each ending in CR LF;
   // the header line shows both ratios in F6.3.
   const std::string envelope = page_envelope_file(state, Criterion::kTsaiWu);
