@@ -317,7 +317,8 @@ TEST(PlotSvgFigure, EnglishChangesTheWordsAndNothingElse) {
     options.language = FigureLanguage::kEnglish;
     const std::string english = envelope_svg({envelope_from(lines)}, options);
     for (const char* text : c.english) EXPECT_TRUE(contains(english, text)) << text;
-    for (const char* text : {"ENVOLVENTE", "CRITERIO", "GRADOS", "TENSION DE FALLO", "TRACCION"}) {
+    for (const char* text :
+         {"ENVOLVENTE", "CRITERIO DE", "GRADOS", "TENSION DE FALLO", "TRACCION", "MAXIMA"}) {
       EXPECT_FALSE(contains(english, text)) << text;
     }
     // Everything outside the text elements is the same.

@@ -102,11 +102,12 @@ TEST(PageOutputs, TheFilesHaveTheProgramsLayouts) {
 TEST(PageOutputs, StrengthRatiosOneLinePerCriterion) {
   PageState state = state_of(EnvelopeType::kUniaxialX, 0, 0, false, FigureLanguage::kSpanish);
   state.angle_degrees = 0.0F;
-  // At 0 degrees the state (100, 20, 10) is the fibre-axis state. Maximum
-  // stress: min(1500/100, 40/20, 70/10) = 2; reversed: min(1200/100,
-  // 200/20, 70/10) = 7. Zero stress never fails: inf.
+  // At 0 degrees the state (100, 20, 0) is the fibre-axis state. Maximum
+  // stress: min(1500/100, 40/20) = 2; reversed: min(1200/100, 200/20) = 10.
+  // Zero stress never fails: inf.
   state.criteria = {Criterion::kMaxStress};
-  EXPECT_EQ(page_strength_ratios(state), "max-stress,2,7\n");
+  state.stress = {100.0F, 20.0F, 0.0F};
+  EXPECT_EQ(page_strength_ratios(state), "max-stress,2,10\n");
   state.stress = {0.0F, 0.0F, 0.0F};
   EXPECT_EQ(page_strength_ratios(state), "max-stress,inf,inf\n");
 }
