@@ -155,6 +155,7 @@ test('typing into the labelled fields redraws everything and records the update'
     const shown = await page.$eval('#single-results pre', (pre) => pre.textContent);
     assert.ok(answer.toString().replace(/\r\n/g, '\n').includes(shown), shown);
     // The hover readout shows the angle and both magnitudes from the CSV.
+    await page.$eval('#figure', (f) => f.scrollIntoView());
     const box = await (await page.$('#figure svg')).boundingBox();
     await page.mouse.move(box.x + box.width * (100 + 4 * 120) / 880, box.y + box.height / 2);
     const readout = await page.$eval('#readout', (r) => r.textContent);
