@@ -27,7 +27,10 @@ float g_numbers[kMostCommandNumbers] = {};
 PageState g_state;
 bool g_state_set = false;
 ResultTable g_table;  // of g_state
-std::string g_csv;    // of g_table
+// The CSV text of g_table, made when it is first asked for: an update
+// shows the figure, and the CSV only goes into a download or the readout.
+std::string g_csv;
+bool g_csv_made = false;
 
 const char* answer(std::string text) {
   g_output = std::move(text);
@@ -131,7 +134,7 @@ int plyrupt_set_state(float sig11_plus, float sig11_minus, float sig22_plus, flo
   g_state = std::move(state);
   g_state_set = true;
   g_table = page_envelope_table(g_state);
-  g_csv = page_envelope_csv(g_table);
+  g_csv_made = false;
   return kStateOk;
 }
 
@@ -145,6 +148,10 @@ PLYRUPT_EXPORT("plyrupt_text") const char* plyrupt_text(int which, int criterion
   Criterion criterion{};
   switch (which) {
     case kTextCsv:
+      if (!g_csv_made) {
+        g_csv = page_envelope_csv(g_table);
+        g_csv_made = true;
+      }
       return answer(g_csv);
     case kTextSvg:
       return answer(page_envelope_svg(g_table, g_state));

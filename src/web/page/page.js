@@ -244,8 +244,11 @@
       state.stress[0], state.stress[1], state.stress[2], state.log ? 1 : 0,
       state.lang === 'en' ? 1 : 0);
     if (outcome !== 0) return null;
-    const texts = { state, csv: moduleText(TEXT.csv), svg: moduleText(TEXT.svg),
-      ratios: moduleText(TEXT.ratios), single: {}, rows: null };
+    // The CSV only when a download or the readout needs it: the module
+    // keeps this state until the next good one, which replaces `last`.
+    let csv = null;
+    const texts = { state, svg: moduleText(TEXT.svg), ratios: moduleText(TEXT.ratios), single: {},
+      rows: null, get csv() { if (csv === null) csv = moduleText(TEXT.csv); return csv; } };
     for (const word of state.criteria) {
       texts.single[word] = moduleText(TEXT.singleAngle, criterionNumber(word));
     }
