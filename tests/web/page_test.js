@@ -16,6 +16,14 @@ after(async () => { if (chrome) await chrome.close(); });
 
 const CRITERIA = ['max-stress', 'tsai-hill', 'tsai-wu'];
 
+// The address once it matches `pattern`: the page writes it a moment after
+// the typing stops.
+async function hashMatching(page, pattern) {
+  await page.waitForFunction((source) => new RegExp(source).test(location.hash), { timeout: 5000 },
+    pattern.source);
+  return page.evaluate(() => location.hash);
+}
+
 // Every tab ends with no network request and nothing on the console.
 async function withTab(fragment, body, browser = chrome) {
   const tab = await b.openPage(t, browser, fragment);
@@ -138,7 +146,7 @@ test('typing into the labelled fields redraws everything and records the update'
       assert.equal(e.type, 'measure');
       assert.ok(e.duration >= 0);
     }
-    assert.match(await page.evaluate(() => location.hash),
+    await hashMatching(page,
       /strengths=1500,1200,55,200,70&criterion=tsai-hill,tsai-wu&envelope=plane&k1=-0.5&k2=0.75&angle=15&.*units=N%2Fmm%C2%B2&lang=en/);
     const set = { strengths: ['1500', '1200', '55', '200', '70'], lang: 'en', log: false, units: 'N/mm²' };
     const load = ['plane', '-0.5', '0.75'];
@@ -211,12 +219,11 @@ test('the fragment: read on load, written on change, round trip; unknown keys ig
     assert.deepEqual(values, ['1500', '1200', '40', '200', '70', '0.5', '0.25', '30', '100', '20', '10', 'MPa']);
     assert.equal(await page.$eval('#log', (c) => c.checked), true);
     assert.equal(await page.$eval('#c-max-stress', (c) => c.checked), false);
-    assert.equal(await page.evaluate(() => location.hash),
+    assert.equal(await hashMatching(page, /&lang=en$/),
       '#strengths=1500,1200,40,200,70&criterion=tsai-hill,tsai-wu&envelope=plane&k1=0.5&k2=0.25' +
       '&angle=30&stress=100,20,10&log=1&units=MPa&lang=en');
     await b.typeInto(page, 'TAU12', '65');
-    written = await page.evaluate(() => location.hash);
-    assert.match(written, /strengths=1500,1200,40,200,65&/);
+    written = await hashMatching(page, /strengths=1500,1200,40,200,65&/);
     csv = await b.download(tab, 'envelope.csv');
     // The copy button puts the link on the clipboard.
     await chrome.browser.defaultBrowserContext().overridePermissions(t.pageUrl, ['clipboard-read',
@@ -251,7 +258,7 @@ test('the language: the browser\'s first, then the switch; the figure follows', 
       await b.field(page, 'Fibre angle (degrees)');
       assert.match(await page.$eval('#figure svg title', (e) => e.textContent), /^ENVELOPE FOR/);
       assert.match(await page.$eval('#figure', (f) => f.textContent), /FIBRE ANGLE \(DEGREES\)/);
-      assert.match(await page.evaluate(() => location.hash), /lang=en$/);
+      await hashMatching(page, /lang=en$/);
       const csv = await b.download(tab, 'envelope.csv');
       const svg = await b.download(tab, 'envelope.svg');
       assert.ok(svg.equals(b.runPlot(t, csv, ['--lang=en', '--units=MPa'])));
@@ -273,14 +280,14 @@ test('a material preset fills the strengths and shows its source', async () => {
       .map((id) => document.getElementById(id).value));
     assert.deepEqual(values, ['1500', '1500', '40', '246', '68']);
     assert.match(await page.$eval('#material-source', (s) => s.textContent), /Tsai and H. T. Hahn/);
-    assert.match(await page.evaluate(() => location.hash), /^#material=t300-5208&/);
+    await hashMatching(page, /^#material=t300-5208&/);
     const csv = await b.download(tab, 'envelope.csv');
     const set = { strengths: values };
     assert.ok(csv.equals(b.runCalc(t, calcArgs(set, ['uniaxial-x'], 'tsai-wu'))));
     // A strength typed over the preset's leaves the preset.
     await b.typeInto(page, 'SIG11(+)', '1600');
     assert.equal(await page.$eval('#material', (s) => s.value), '');
-    assert.match(await page.evaluate(() => location.hash), /^#strengths=1600,1500,40,246,68&/);
+    await hashMatching(page, /^#strengths=1600,1500,40,246,68&/);
   });
 });
 

@@ -521,6 +521,23 @@
     }
   }
 
+  // The address follows the state a moment after the typing stops: a
+  // history entry costs the browser more than a whole update.
+  let pendingFragment = null;
+  let fragmentTimer = 0;
+  function writeFragment(fragment) {
+    pendingFragment = fragment;
+    clearTimeout(fragmentTimer);
+    fragmentTimer = setTimeout(flushFragment, 150);
+  }
+  function flushFragment() {
+    clearTimeout(fragmentTimer);
+    if (pendingFragment !== null && pendingFragment !== location.hash) {
+      history.replaceState(null, '', pendingFragment);
+    }
+    pendingFragment = null;
+  }
+
   // --- Updating ---------------------------------------------------------------
 
   let version = 0;
@@ -537,7 +554,7 @@
         showRatios(texts);
         showDownloads(texts);
         showReadout();
-        history.replaceState(null, '', fragmentOf(state));
+        writeFragment(fragmentOf(state));
       }
     } else if (last) {
       // The last good picture stays; its texts follow the language.
@@ -601,6 +618,7 @@
       showReadout();
     });
     $('copy-link').addEventListener('click', async () => {
+      flushFragment();
       try {
         await navigator.clipboard.writeText(location.href);
         $('copy-status').textContent = WORDS[lang].copied;
@@ -608,6 +626,7 @@
         $('copy-status').textContent = WORDS[lang]['copy-failed'];
       }
     });
+    window.addEventListener('pagehide', flushFragment);
     window.addEventListener('hashchange', () => {
       readFragment();
       applyLanguage();
