@@ -1,15 +1,20 @@
 # The WebAssembly build beside a native one, for the tests that run it: a
 # second configure of this source tree with cmake/wasm32-wasi.cmake into
 # <build>/wasm, built with the native build (target plyrupt_wasm), where the
-# WASI toolchain is installed. Sets
+# WASI toolchain is installed and PLYRUPT_WASM_TESTS is on. Sets
 #   PLYRUPT_WASM_FOUND      whether the toolchain is there and the build made;
 #   PLYRUPT_WASM_MISSING    otherwise, what is missing, for the skip message;
 #   PLYRUPT_WASM_PACKAGES   the Debian packages that bring the toolchain;
-#   PLYRUPT_WASM_BUILD_DIR  the wasm build folder (programs as <name>.wasm).
+#   PLYRUPT_WASM_BUILD_DIR  the wasm build folder (programs as <name>.wasm,
+#                           with the tests' helper programs of tests/wasm).
 set(PLYRUPT_WASM_PACKAGES
     "wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 lld-14 llvm-14")
 set(PLYRUPT_WASM_BUILD_DIR ${PROJECT_BINARY_DIR}/wasm)
 set(PLYRUPT_WASM_MISSING "")
+option(PLYRUPT_WASM_TESTS "Build the WebAssembly programs with the tests, and run them" ON)
+if(NOT PLYRUPT_WASM_TESTS)
+  set(PLYRUPT_WASM_MISSING " (PLYRUPT_WASM_TESTS is OFF)")
+endif()
 
 find_program(PLYRUPT_WASM_CLANG clang++-14)
 find_program(PLYRUPT_WASM_LINKER NAMES wasm-ld-14 wasm-ld)
@@ -44,6 +49,7 @@ if(PLYRUPT_WASM_MISSING STREQUAL "")
       -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/wasm32-wasi.cmake
       -DCMAKE_BUILD_TYPE=Release
       -DPLYRUPT_WERROR=${PLYRUPT_WERROR}
+      -DPLYRUPT_WASM_TEST_PROGRAMS=ON
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     USES_TERMINAL_BUILD ON)

@@ -107,7 +107,9 @@ StressAxis linear_axis(const std::vector<float>& values) {
       // A bound moves out only as far as a float stress reaches.
       keep_clear(least_value / step, greatest_value / step, first, last,
                  [step](float bound) { return std::isfinite(bound * step); });
-      if (last - first > kMostIntervals) continue;
+      // 10^-39 and below are zero as floats: a zero step gives NaN bounds,
+      // and is passed over too.
+      if (!(last - first <= kMostIntervals)) continue;
       StressAxis axis;
       axis.low = first * step;
       axis.high = last * step;

@@ -6,9 +6,12 @@
 // The program gets the arguments, the environment, this process's standard
 // streams and the current folder as its one folder ('.'); this process ends
 // with the program's exit status.
+//
+// The global `process` is used, never an import of node:process: importing it
+// reads process.stdout, which turns standard output to non-blocking, and the
+// program's writes to a pipe would then fail with EAGAIN once it is full.
 import { readFile } from 'node:fs/promises';
 import { basename } from 'node:path';
-import process from 'node:process';
 import { WASI } from 'node:wasi';
 
 const [program, ...args] = process.argv.slice(2);

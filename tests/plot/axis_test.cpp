@@ -128,6 +128,31 @@ TEST(PlotStressAxis, EveryValueKeepsClearOfBothEnds) {
   }
 }
 
+// Stresses below the least normal float: the search for a step passes over
+// the powers of ten a float cannot hold (10^-39 is 0 as a float, and a zero
+// step gave NaN bounds) and settles on steps of 10^-38. A zero value needs
+// the bottom moved a step down to keep clear; 3e-39 alone sits 0.3 of the
+// way up an axis from 0 to 10^-38.
+TEST(PlotStressAxis, LinearAxisOfTinyStressesStaysFinite) {
+  const float step = 1.0f / 1.0e38f;  // 10^-38 as the axis forms it
+  const struct {
+    std::vector<float> values;
+    float low;
+    float high;
+    std::size_t ticks;
+  } cases[] = {
+      {{0.0f, 1.0e-40f}, -step, step, 3},
+      {{-1.0e-40f, 1.0e-40f}, -step, step, 3},
+      {{3.0e-39f}, 0.0f, step, 2},
+  };
+  for (const auto& c : cases) {
+    StressAxis axis = linear_axis(c.values);
+    EXPECT_EQ(axis.low, c.low) << c.values.back();
+    EXPECT_EQ(axis.high, c.high) << c.values.back();
+    EXPECT_EQ(axis.ticks.size(), c.ticks) << c.values.back();
+  }
+}
+
 TEST(PlotStressAxis, LinearAxisOfTheLargestFloatsStaysFinite) {
   StressAxis axis = linear_axis({3.0e38f, -3.0e38f});
   EXPECT_TRUE(std::isfinite(axis.low));
