@@ -29,41 +29,38 @@ constexpr std::uint64_t kHalfPiFixed = 0xc90fdaa22168c234ULL;
 // |x| up to the largest float below pi/4 needs no reduction.
 constexpr std::uint32_t kLargestUnreduced = 0x3f490fda;  // 0.78539812f
 
-// 1/n!, each the double nearest to it (n! is exact in double up to 18!).
+// 1/n!, each the double nearest to it (n! is exact in double up to 18!, so
+// the one division rounds once).
 constexpr double inverse_factorial(int n) {
   double factorial = 1.0;
   for (int i = 2; i <= n; ++i) factorial *= i;
   return 1.0 / factorial;
 }
 
-// sin r - r over r³ as a polynomial in z = r²: -1/3! + z/5! - ... + z^7/17!.
-// The first term left out, r^19/19!, is below 2^-62.8 of sin r for |r| <= pi/4.
-double sine_tail(double z) {
-  double p = inverse_factorial(17);
-  p = -inverse_factorial(15) + z * p;
-  p = inverse_factorial(13) + z * p;
-  p = -inverse_factorial(11) + z * p;
-  p = inverse_factorial(9) + z * p;
-  p = -inverse_factorial(7) + z * p;
-  p = inverse_factorial(5) + z * p;
-  p = -inverse_factorial(3) + z * p;
-  return p;
+// p0 + p1·z + ... + p7·z^7 with z2 = z², z4 = z⁴. The leading coefficient
+// is added last, to a sum at most 6 % of it, so the value carries little more
+// than that one rounding; the pairs and powers before it are independent of
+// each other, which keeps the chain of dependent operations short.
+double polynomial(const double (&p)[8], double z, double z2, double z4) {
+  const double e23 = p[2] + p[3] * z;
+  const double e45 = p[4] + p[5] * z;
+  const double e67 = p[6] + p[7] * z;
+  const double e47 = e45 + z2 * e67;
+  const double rest = p[1] * z + (z2 * e23 + z4 * e47);
+  return p[0] + rest;
 }
 
-// cos r - 1 over r² as a polynomial in z = r²: -1/2! + z/4! - ... + z^8/18!.
-// The first term left out, r^20/20!, is below 2^-66 of cos r for |r| <= pi/4.
-double cosine_tail(double z) {
-  double p = -inverse_factorial(18);
-  p = inverse_factorial(16) + z * p;
-  p = -inverse_factorial(14) + z * p;
-  p = inverse_factorial(12) + z * p;
-  p = -inverse_factorial(10) + z * p;
-  p = inverse_factorial(8) + z * p;
-  p = -inverse_factorial(6) + z * p;
-  p = inverse_factorial(4) + z * p;
-  p = -0.5 + z * p;
-  return p;
-}
+// sin r - r over r³ as a polynomial in z = r²: -1/3! + z/5! - ... + z^7/17!.
+// The first term left out, r^19/19!, is below 2^-62.8 of sin r for |r| <= pi/4.
+constexpr double kSineTail[8] = {
+    -inverse_factorial(3),  inverse_factorial(5),  -inverse_factorial(7),  inverse_factorial(9),
+    -inverse_factorial(11), inverse_factorial(13), -inverse_factorial(15), inverse_factorial(17)};
+
+// cos r - 1 over r² as a polynomial in z = r²: -1/2! + z/4! - ... + z^7/16!.
+// The first term left out, r^18/18!, is below 2^-58.3 of cos r for |r| <= pi/4.
+constexpr double kCosineTail[8] = {
+    -inverse_factorial(2),  inverse_factorial(4),  -inverse_factorial(6),  inverse_factorial(8),
+    -inverse_factorial(10), inverse_factorial(12), -inverse_factorial(14), inverse_factorial(16)};
 
 // 2^k as a double, for the k a reduction can need (far inside the normal range).
 double power_of_two(int k) {
@@ -139,26 +136,24 @@ SineCosineApprox sine_cosine_approx(float radians) {
   }
 
   const double z = r * r;
-  const double sine_r = r + r * (z * sine_tail(z));
-  const double cosine_r = 1.0 + z * cosine_tail(z);
+  const double z2 = z * z;
+  const double z4 = z2 * z2;
+  const double sine_r = r + r * (z * polynomial(kSineTail, z, z2, z4));
+  const double cosine_r = 1.0 + z * polynomial(kCosineTail, z, z2, z4);
 
-  // sin and cos of N·pi/2 + r, then the sign of x for the sine.
-  SineCosineApprox result{};
-  switch (quadrant) {
-    case 0:
-      result = {sine_r, cosine_r};
-      break;
-    case 1:
-      result = {cosine_r, -sine_r};
-      break;
-    case 2:
-      result = {-sine_r, -cosine_r};
-      break;
-    default:
-      result = {-cosine_r, sine_r};
-      break;
-  }
-  if ((bits >> 31) != 0) result.sine = -result.sine;
+  // sin and cos of N·pi/2 + r: the odd quadrants exchange them, the sine is
+  // negative in quadrants 2 and 3, the cosine in 1 and 2; then the sine takes
+  // the sign of x. Chosen without branches: the quadrant of a random angle is
+  // unpredictable.
+  const bool exchange = (quadrant & 1u) != 0;
+  const double sine = exchange ? cosine_r : sine_r;
+  const double cosine = exchange ? sine_r : cosine_r;
+  const std::uint64_t sine_sign = static_cast<std::uint64_t>(((quadrant >> 1) ^ (bits >> 31)) & 1u)
+                                  << 63;
+  const std::uint64_t cosine_sign = static_cast<std::uint64_t>(((quadrant + 1u) >> 1) & 1u) << 63;
+  SineCosineApprox result{
+      std::bit_cast<double>(std::bit_cast<std::uint64_t>(sine) ^ sine_sign),
+      std::bit_cast<double>(std::bit_cast<std::uint64_t>(cosine) ^ cosine_sign)};
   return result;
 }
 

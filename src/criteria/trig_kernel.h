@@ -16,7 +16,8 @@ struct SineCosineApprox {
 // NaN argument gives NaN for both.
 SineCosineApprox sine_cosine_approx(float radians);
 
-// 2^-51; the analysis gives 3.2·2^-53 for the cosine, 2.7·2^-53 for the sine.
+// 2^-51; the analysis gives at most 3.3·2^-53 where the value is ±cos r and
+// 2.7·2^-53 where it is ±sin r (r the reduced angle).
 inline constexpr double kSineCosineRelativeError = 0x1p-51;
 
 }  // namespace plyrupt

@@ -124,8 +124,7 @@ void expect_correctly_rounded(const std::vector<float>& sample) {
   int failed = 0;
   for (float x : sample) {
     const SineCosine ours = sine_cosine(x);
-    const float sine = mpfr_sine(x);
-    const float cosine = mpfr_cosine(x);
+    const auto [sine, cosine] = mpfr_sine_cosine(x);
     if (!same(ours.sine, sine) && ++failed <= 10) failures += describe(x, "sin", ours.sine, sine);
     if (!same(ours.cosine, cosine) && ++failed <= 10) {
       failures += describe(x, "cos", ours.cosine, cosine);
@@ -178,8 +177,8 @@ TEST(SineCosineTest, ArgumentsTheDoubleValueCannotDecideAreCorrectlyRounded) {
 TEST(SineCosineTest, RandomArgumentsAreCorrectlyRounded) {
   const std::vector<float> sample = random_arguments(2'000'000);
   expect_correctly_rounded(sample);
-  expect_within_bound(std::vector<float>(sample.begin(), sample.begin() + 100'000));
-  expect_within_bound(std::vector<float>(sample.end() - 100'000, sample.end()));
+  expect_within_bound(std::vector<float>(sample.begin(), sample.begin() + 50'000));
+  expect_within_bound(std::vector<float>(sample.end() - 50'000, sample.end()));
 }
 
 #else

@@ -48,6 +48,12 @@ float rounded(MpfrFunction function, float x) {
   return result;
 }
 
+float to_float(mpfr_ptr value, int inexact) {
+  inexact = mpfr_check_range(value, inexact, MPFR_RNDN);
+  mpfr_subnormalize(value, inexact, MPFR_RNDN);
+  return mpfr_get_flt(value, MPFR_RNDN);
+}
+
 double relative_error(MpfrFunction function, float x, double approx) {
   mpfr_t in;
   mpfr_t exact;
@@ -71,6 +77,26 @@ double relative_error(MpfrFunction function, float x, double approx) {
 
 float mpfr_sine(float x) { return rounded(mpfr_sin, x); }
 float mpfr_cosine(float x) { return rounded(mpfr_cos, x); }
+
+MpfrSineCosine mpfr_sine_cosine(float x) {
+  const FloatRange range;
+  mpfr_t in;
+  mpfr_t sine;
+  mpfr_t cosine;
+  mpfr_init2(in, 24);
+  mpfr_init2(sine, 24);
+  mpfr_init2(cosine, 24);
+  mpfr_set_flt(in, x, MPFR_RNDN);
+  // The two ternary values, sine's in the low two bits, cosine's above.
+  const int both = mpfr_sin_cos(sine, cosine, in, MPFR_RNDN);
+  const int sine_inexact = (both & 3) == 0 ? 0 : (both & 3) == 1 ? 1 : -1;
+  const int cosine_inexact = ((both >> 2) & 3) == 0 ? 0 : ((both >> 2) & 3) == 1 ? 1 : -1;
+  const MpfrSineCosine result{to_float(sine, sine_inexact), to_float(cosine, cosine_inexact)};
+  mpfr_clear(in);
+  mpfr_clear(sine);
+  mpfr_clear(cosine);
+  return result;
+}
 
 double mpfr_sine_relative_error(float x, double approx) {
   return relative_error(mpfr_sin, x, approx);

@@ -10,6 +10,13 @@ namespace plyrupt {
 float mpfr_sine(float x);
 float mpfr_cosine(float x);
 
+// Both at once (one MPFR call, about half the time of the two above).
+struct MpfrSineCosine {
+  float sine;
+  float cosine;
+};
+MpfrSineCosine mpfr_sine_cosine(float x);
+
 // |approx - exact| / |exact| for the exact sin x or cos x of a finite x whose
 // sine or cosine is not zero.
 double mpfr_sine_relative_error(float x, double approx);
