@@ -10,6 +10,8 @@ SANITIZE_DIR := build/sanitize
 FUZZ_DIR := build/fuzz
 VERIFY_DIR := build/verify
 WASM_DIR := build/wasm
+WEB_WASM_DIR := build/web-wasm
+WEB_DIR := build/web
 FUZZ_SECONDS ?= 60
 # The Python module is built for, and tested with, Debian's own interpreter,
 # the one python3-numpy and python3-pytest belong to, whatever python3 comes
@@ -17,7 +19,7 @@ FUZZ_SECONDS ?= 60
 PYTHON3 ?= /usr/bin/python3
 PYTHON_FLAGS := -DPython3_EXECUTABLE=$(PYTHON3)
 
-.PHONY: deps-build deps-test run test release test-sanitize verify-trig fuzz wasm package clean
+.PHONY: deps-build deps-test run test release test-sanitize verify-trig fuzz wasm web bench-web package clean
 
 # The Debian packages a build or the tests need, installed where missing
 # (or named, when not run as root).
@@ -83,6 +85,23 @@ wasm: deps-test
 	cmake -S . -B $(WASM_DIR) -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/wasm32-wasi.cmake) \
 	  -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_WERROR=ON
 	cmake --build $(WASM_DIR) -j $(JOBS)
+
+# The page: build/web/plyrupt.html, one file holding the engine compiled to
+# WebAssembly, its script and its style; open it from disk or serve it.
+web: deps-test
+	cmake -S . -B $(WEB_WASM_DIR) -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/wasm32-wasi.cmake) \
+	  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DPLYRUPT_WERROR=ON
+	cmake --build $(WEB_WASM_DIR) -j $(JOBS) --target plyrupt-html
+	mkdir -p $(WEB_DIR)
+	cp $(WEB_WASM_DIR)/plyrupt.html $(WEB_DIR)/plyrupt.html
+
+# How long an update of the page takes in headless Chromium (Debian's
+# chromium, puppeteer-core installed by npm ci from tests/web's lockfile).
+bench-web: web
+	cmake -DSOURCE=$(abspath tests/web) -DFOLDER=$(abspath $(WEB_DIR)/node) -DNPM=npm \
+	  -P tests/web/npm_ci.cmake
+	PLYRUPT_PAGE=$(abspath $(WEB_DIR)/plyrupt.html) NODE_PATH=$(abspath $(WEB_DIR)/node/node_modules) \
+	  node tests/web/page_bench.js
 
 # The Debian packages of the Release build (cpack -G DEB), left in
 # build/release as plyrupt_<version>_<arch>.deb (the programs),

@@ -52,6 +52,14 @@ if(TARGET plyrupt_python)
   add_dependencies(plyrupt_installable plyrupt_python)
 endif()
 
+# The page (`make web`), as the WebAssembly build beside this one writes it;
+# left out where the WASI toolchain is missing.
+if(PLYRUPT_WASM_FOUND)
+  install(FILES ${PLYRUPT_WASM_BUILD_DIR}/plyrupt.html
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/${PLYRUPT_RUNTIME_PACKAGE} COMPONENT Runtime)
+  add_dependencies(plyrupt_installable plyrupt_wasm)
+endif()
+
 # The README links docs/ beside itself, so docs/ goes in below it.
 set(PLYRUPT_RUNTIME_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PLYRUPT_RUNTIME_PACKAGE})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${PLYRUPT_RUNTIME_DOCDIR}

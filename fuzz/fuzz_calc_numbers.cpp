@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "calc/command_number.h"
+#include "textio/typed_numbers.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <variant>
 #include <vector>
 
-#include "formats/criterion_names.h"
 #include "formats/envelope_format.h"
 #include "textio/record_writer.h"
 #include "textio/text_file.h"
@@ -19,36 +18,13 @@ constexpr LayoutItem kSaved[] = {kSlash,
                                  kSlash,
                                  kSlash};
 
-void write_header(LineSink& file, const EnvelopeTypeFormat& format,
-                  const EnvelopeRequest& request) {
-  switch (format.ratio_count) {
-    case 0:
-      write_record(file, format.header);
-      break;
-    case 1:
-      write_record(file, format.header, {request.ratio_k});
-      break;
-    default:
-      write_record(file, format.header, {request.ratio_k, request.ratio_k2});
-      break;
-  }
-}
-
 }  // namespace
 
 void save_envelope(LineFile& file, LineSink& console, const RunRequest& request,
                    const std::vector<EnvelopeRow>& rows) {
   const auto& envelope_request = std::get<EnvelopeRequest>(request.analysis);
-  const EnvelopeTypeFormat& format = envelope_type_format(envelope_request.type);
-  write_record(file, kEnvelopeTitle);
-  write_header(file, format, envelope_request);
-  write_record(file, criterion_names(request.criterion).envelope_line);
-  write_record(file, format.column_titles);
-  for (const EnvelopeRow& row : rows) {
-    // The negative magnitude goes into the file with its sign changed.
-    write_record(file, kEnvelopeDataLine,
-                 {row.degrees, row.failure.positive, -row.failure.negative});
-  }
+  write_envelope_file(file, request.criterion, envelope_request.type, envelope_request.ratio_k,
+                      envelope_request.ratio_k2, rows);
   // "Saved" only once the file has closed: a close can still fail.
   file.close();
   write_record(console, kSaved);

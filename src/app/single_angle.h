@@ -3,16 +3,15 @@
 // negative, on the console and in the report file "Answer.txt".
 #pragma once
 
+#include "formats/answer_report.h"
 #include "input/run_request.h"
 #include "textio/line_sink.h"
 
 namespace plyrupt {
 
-inline constexpr const char* kReportFileName = "Answer.txt";
-
 // For a request whose analysis is a SingleAngleRequest: evaluates the three
-// loadings (single_angle), writes "Answer.txt" (22 lines) and the results block and saved
-// message on the console (16 lines).
+// loadings (single_angle), writes "Answer.txt" (22 lines) and the results
+// block and saved message on the console (16 lines).
 void run_single_angle_analysis(LineSink& console, const RunRequest& request);
 
 }  // namespace plyrupt

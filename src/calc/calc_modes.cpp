@@ -6,12 +6,10 @@
 #include "formats/envelope_csv.h"
 #include "formats/envelope_types.h"
 #include "formats/number_text.h"
+#include "formats/envelope_table.h"
 
 namespace plyrupt {
 namespace {
-
-constexpr float kFirstEnvelopeDegrees = 90.0F;
-constexpr float kEnvelopeStepDegrees = 0.5F;
 
 std::string strengths_line(const StrengthSet& s) {
   return "Strengths: SIG11(+) " + number_text(s.sig11_plus) + "  SIG11(-) " +
@@ -71,27 +69,11 @@ std::string envelope_load_text(const EnvelopeMode& mode) {
   }
 }
 
-ResultTable envelope_table(const CalcRequest& request, const EnvelopeMode& mode,
-                           const StrengthSet& strengths) {
-  const EnvelopeTypeFormat& format = envelope_type_format(mode.type);
-  ResultTable table;
+ResultTable envelope_mode_table(const CalcRequest& request, const EnvelopeMode& mode,
+                                const StrengthSet& strengths) {
+  ResultTable table = envelope_table(request.criteria, mode.type, mode.k1, mode.k2, strengths);
   table.heading = {strengths_line(strengths),
                    "Load:      " + envelope_load_text(mode) + ", fibres at +90 to -90 degrees"};
-  for (std::size_t i = 0; i < kEnvelopeCsvColumns.size(); ++i) {
-    const bool load_column = i == kCsvLoad || i == kCsvK1 || i == kCsvK2;
-    table.columns.push_back({kEnvelopeCsvColumns[i], !load_column});
-  }
-  const Cell k1 = format.ratio_count >= 1 ? Cell{mode.k1} : Cell{};
-  const Cell k2 = format.ratio_count >= 2 ? Cell{mode.k2} : Cell{};
-  const Load load = format.load(mode.k1, mode.k2);
-  for (const Criterion criterion : request.criteria) {
-    const std::vector<EnvelopeRow> rows = envelope(criterion, load, strengths);
-    for (std::size_t n = 0; n < rows.size(); ++n) {
-      const float nominal = kFirstEnvelopeDegrees - kEnvelopeStepDegrees * static_cast<float>(n);
-      table.rows.push_back({Cell{criterion_word(criterion)}, Cell{load_word(mode.type)}, k1, k2,
-                            nominal, rows[n].failure.positive, -rows[n].failure.negative});
-    }
-  }
   return table;
 }
 
@@ -125,7 +107,7 @@ ResultTable compute_results(const CalcRequest& request, const StrengthSet& stren
     return single_angle_table(request, *angle, strengths);
   }
   if (const auto* envelope_mode = std::get_if<EnvelopeMode>(&request.mode)) {
-    return envelope_table(request, *envelope_mode, strengths);
+    return envelope_mode_table(request, *envelope_mode, strengths);
   }
   return stress_table(request, std::get<StressMode>(request.mode), strengths);
 }

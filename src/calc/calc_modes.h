@@ -8,7 +8,7 @@
 #pragma once
 
 #include "calc/calc_request.h"
-#include "calc/result_table.h"
+#include "formats/result_table.h"
 
 namespace plyrupt {
 

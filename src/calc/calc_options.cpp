@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "calc/calc_command_line.h"
-#include "calc/command_number.h"
+#include "textio/typed_numbers.h"
 #include "calc/strength_check.h"
 #include "formats/envelope_csv.h"
 #include "formats/materials.h"

@@ -5,14 +5,12 @@
 
 #include <string>
 
-#include "calc/result_table.h"
+#include "formats/result_table.h"
+#include "formats/table_csv.h"
 
 namespace plyrupt {
 
-// RFC 4180 with LF line ends: the header record, then one record per row.
-// `inf`, `-inf` and `nan` for the values that are not finite; an empty
-// field for an empty cell.
-std::string table_csv(const ResultTable& table);
+// table_csv (formats/table_csv.h) is the CSV form.
 
 // An array of objects, one a line, each with every column as a key: numbers
 // as numbers, words as strings, null for an empty cell or a value that is

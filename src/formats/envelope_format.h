@@ -8,9 +8,12 @@
 // criterion (envelope_types.h, criterion_names.h).
 #pragma once
 
+#include <vector>
+
 #include "formats/envelope_types.h"
 #include "plyrupt/criteria.h"
 #include "textio/layout.h"
+#include "textio/line_sink.h"
 
 namespace plyrupt {
 
@@ -27,5 +30,11 @@ inline constexpr LayoutItem kEnvelopeDataLine[] = {blanks(1),       fixed(5, 1),
 // Title, header, criterion and column-title lines before the data lines.
 inline constexpr int kEnvelopeHeaderLines = 10;
 inline constexpr int kEnvelopeLines = kEnvelopeHeaderLines + static_cast<int>(kEnvelopeRows);
+
+// The whole envelope file of `rows` for that criterion and load: k is the
+// biaxial ratio or the plane load's k1, k2 the plane load's second ratio;
+// each is written only where the header shows it.
+void write_envelope_file(LineSink& file, Criterion criterion, EnvelopeType type, float k, float k2,
+                         const std::vector<EnvelopeRow>& rows);
 
 }  // namespace plyrupt

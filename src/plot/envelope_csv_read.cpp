@@ -111,20 +111,21 @@ CsvRecord parse_record(std::string_view line) {
   return record;
 }
 
-Envelope new_envelope(const EnvelopeKey& key, const std::string& source) {
-  const EnvelopeTypeFormat& format = envelope_type_format(key.type);
+}  // namespace
+
+Envelope csv_envelope(Criterion criterion, EnvelopeType type, float k1, float k2,
+                      const std::string& source) {
+  const EnvelopeTypeFormat& format = envelope_type_format(type);
   Envelope envelope;
   envelope.source = source;
-  envelope.type = key.type;
-  envelope.title = envelope_title(format, key.k1, key.k2);
-  envelope.criterion = criterion_names(key.criterion).name;
+  envelope.type = type;
+  envelope.title = envelope_title(format, k1, k2);
+  envelope.criterion = criterion_names(criterion).name;
   envelope.stress = format.stress;
   envelope.positive_name = format.positive_name;
   envelope.negative_name = format.negative_name;
   return envelope;
 }
-
-}  // namespace
 
 bool starts_as_envelope_csv(std::string_view text) {
   std::string_view first = text.substr(0, text.find('\n'));
@@ -151,7 +152,8 @@ EnvelopesRead parse_envelope_csv(std::string_view text, const std::string& sourc
     while (i < keys.size() && !(keys[i] == record.key)) ++i;
     if (i == keys.size()) {
       keys.push_back(record.key);
-      read.envelopes.push_back(new_envelope(record.key, source));
+      read.envelopes.push_back(csv_envelope(record.key.criterion, record.key.type, record.key.k1,
+                                            record.key.k2, source));
     }
     read.envelopes[i].rows.push_back(record.row);
   }

@@ -14,6 +14,13 @@
 
 namespace plyrupt {
 
+// An envelope of that criterion and load, without rows, with the texts an
+// envelope file of the same load and criterion shows; `source` names the
+// file it comes from. The reader below makes each of its envelopes so; the
+// page, which holds the same numbers as floats, makes its own so too.
+Envelope csv_envelope(Criterion criterion, EnvelopeType type, float k1, float k2,
+                      const std::string& source);
+
 // True when the first line of `text` is the header line of the envelope CSV.
 bool starts_as_envelope_csv(std::string_view text);
 

@@ -33,6 +33,8 @@ constexpr const char* kHelp =
     "                     an existing device or pipe is written into\n"
     "      --log          plot the failure stress magnitudes on a logarithmic axis\n"
     "      --units=TEXT   show the stress unit TEXT (e.g. MPa) on the stress axis\n"
+    "      --lang=LANG    the figure's words in Spanish (es, the default) or\n"
+    "                     English (en)\n"
     "  -h, --help         show this help and exit\n"
     "      --version      show the version and exit\n"
     "\n"
@@ -85,6 +87,17 @@ std::optional<Request> parse_arguments(const std::vector<std::string>& arguments
     } else if (argument.starts_with("--units=")) {
       request.figure.units = argument.substr(8);
       if (request.figure.units.empty()) return usage_error("the unit is empty");
+    } else if (argument == "--lang" || argument.starts_with("--lang=")) {
+      std::string word;
+      if (argument == "--lang") {
+        if (i + 1 == arguments.size()) return usage_error("option '--lang' needs a language");
+        word = arguments[++i];
+      } else {
+        word = argument.substr(7);
+      }
+      const std::optional<FigureLanguage> language = figure_language_from_word(word);
+      if (!language) return usage_error("unknown language '" + word + "'; it is es or en");
+      request.figure.language = *language;
     } else if (argument.starts_with("-o")) {
       request.output = argument.substr(2);
     } else {

@@ -96,31 +96,36 @@ bool all_same(const std::vector<Envelope>& envelopes, std::string Envelope::*fie
                      [&](const Envelope& e) { return e.*field == envelopes.front().*field; });
 }
 
-std::string figure_title(const std::vector<Envelope>& envelopes) {
-  return all_same(envelopes, &Envelope::title) ? envelopes.front().title : "ENVOLVENTES DE FALLO";
+std::string figure_title(const std::vector<Envelope>& envelopes, const FigureWords& words) {
+  return all_same(envelopes, &Envelope::title) ? envelopes.front().title
+                                               : std::string(words.several_envelopes);
 }
 
-std::string criteria_line(const std::vector<Envelope>& envelopes) {
+std::string criteria_line(const std::vector<Envelope>& envelopes, const FigureWords& words) {
   std::vector<std::string> names;
   for (const Envelope& envelope : envelopes) {
     if (std::find(names.begin(), names.end(), envelope.criterion) == names.end()) {
       names.push_back(envelope.criterion);
     }
   }
-  if (names.size() == 1) return "CRITERIO DE FALLO DE " + names.front();
-  std::string line = "CRITERIOS DE FALLO: ";
+  if (names.size() == 1) {
+    return std::string(words.criterion_before) + names.front() + std::string(words.criterion_after);
+  }
+  std::string line(words.several_criteria);
   for (std::size_t i = 0; i < names.size(); ++i) line += (i == 0 ? "" : ", ") + names[i];
   return line;
 }
 
-std::string stress_label(const std::vector<Envelope>& envelopes, const FigureOptions& options) {
-  std::string label = "TENSION DE FALLO";
+std::string stress_label(const std::vector<Envelope>& envelopes, const FigureOptions& options,
+                         const FigureWords& words) {
+  std::string label(words.failure_stress);
   if (all_same(envelopes, &Envelope::stress)) {
     const std::string& stress = envelopes.front().stress;
     label += options.logarithmic ? " |" + stress + "|" : " " + stress;
   }
   std::string notes = options.units;
-  if (options.logarithmic) notes += (notes.empty() ? "" : ", ") + std::string("ESCALA LOGARITMICA");
+  if (options.logarithmic)
+    notes += (notes.empty() ? "" : ", ") + std::string(words.logarithmic_scale);
   if (!notes.empty()) label += " (" + notes + ")";
   return label;
 }
@@ -145,11 +150,26 @@ std::vector<std::string> legend_labels(const std::vector<Envelope>& envelopes) {
 
 // Branch names for the log figure's line styles: the shear envelope's
 // POSITIVO and NEGATIVO unless every file says TRACCION and COMPRESION.
-std::pair<std::string, std::string> branch_names(const std::vector<Envelope>& envelopes) {
+std::pair<std::string, std::string> branch_names(const std::vector<Envelope>& envelopes,
+                                                 const FigureWords& words) {
   if (all_same(envelopes, &Envelope::positive_name)) {
     return {envelopes.front().positive_name, envelopes.front().negative_name};
   }
-  return {"POSITIVO", "NEGATIVO"};
+  return {std::string(words.positive), std::string(words.negative)};
+}
+
+// The envelopes with their texts in the figure's language.
+std::vector<Envelope> in_language(const std::vector<Envelope>& envelopes, FigureLanguage language) {
+  std::vector<Envelope> translated;
+  for (const Envelope& envelope : envelopes) {
+    Envelope copy = envelope;
+    copy.title = figure_text(language, envelope.title);
+    copy.criterion = figure_text(language, envelope.criterion);
+    copy.positive_name = figure_text(language, envelope.positive_name);
+    copy.negative_name = figure_text(language, envelope.negative_name);
+    translated.push_back(std::move(copy));
+  }
+  return translated;
 }
 
 std::string text_element(float x, float y, std::string_view attributes, const std::string& text) {
@@ -162,9 +182,9 @@ std::string line_element(float x1, float y1, float x2, float y2, std::string_vie
          "\"" + std::string(attributes) + "/>\n";
 }
 
-}  // namespace
-
-std::string envelope_svg(const std::vector<Envelope>& envelopes, const FigureOptions& options) {
+// The figure of envelopes whose texts are already in the figure's language.
+std::string draw_svg(const std::vector<Envelope>& envelopes, const FigureOptions& options,
+                     const FigureWords& words) {
   std::vector<float> values;
   for (const Envelope& envelope : envelopes) {
     for (const EnvelopeFileRow& row : envelope.rows) {
@@ -177,7 +197,7 @@ std::string envelope_svg(const std::vector<Envelope>& envelopes, const FigureOpt
   const std::vector<std::string> labels = legend_labels(envelopes);
   const std::size_t legend_rows = labels.size() + (options.logarithmic ? 2 : 0);
   const float height = kLegendTop + kLegendRow * static_cast<float>(legend_rows) + kBottomMargin;
-  const std::string title = figure_title(envelopes);
+  const std::string title = figure_title(envelopes, words);
   const std::string plot_area = " x=\"" + px(kPlotLeft) + "\" y=\"" + px(kPlotTop) + "\" width=\"" +
                                 px(kPlotRight - kPlotLeft) + "\" height=\"" +
                                 px(kPlotBottom - kPlotTop) + "\"";
@@ -196,7 +216,7 @@ std::string envelope_svg(const std::vector<Envelope>& envelopes, const FigureOpt
                       title);
   svg += text_element(kCentre, kCriterionBaseline,
                       " class=\"criterion\" text-anchor=\"middle\" font-size=\"14\"",
-                      criteria_line(envelopes));
+                      criteria_line(envelopes, words));
 
   // Grid: a line at every angle tick and every stress tick.
   svg += "<g class=\"grid\" stroke=\"#d0d0d0\" stroke-width=\"0.8\">\n";
@@ -240,12 +260,12 @@ std::string envelope_svg(const std::vector<Envelope>& envelopes, const FigureOpt
   svg += "</g>\n";
   svg += text_element(kCentre, kPlotBottom + kAngleTitleDrop,
                       " class=\"axis-label\" text-anchor=\"middle\" font-size=\"13\"",
-                      "ANGULO DE LAS FIBRAS (GRADOS)");
+                      std::string(words.fibre_angle));
   svg += text_element(kStressTitleX, kMiddle,
                       " class=\"axis-label\" text-anchor=\"middle\" font-size=\"13\" "
                       "transform=\"rotate(-90 " +
                           px(kStressTitleX) + " " + px(kMiddle) + ")\"",
-                      stress_label(envelopes, options));
+                      stress_label(envelopes, options, words));
 
   // Curves, clipped to the plot area: every positive branch, then every
   // negative one, so that on a log axis a light negative branch stays in
@@ -277,12 +297,20 @@ std::string envelope_svg(const std::vector<Envelope>& envelopes, const FigureOpt
     legend_row(labels[i], curve_style(i, Branch::kPositive, options.logarithmic));
   }
   if (options.logarithmic) {
-    auto [positive_name, negative_name] = branch_names(envelopes);
+    auto [positive_name, negative_name] = branch_names(envelopes, words);
     legend_row(positive_name, branch_key_style(Branch::kPositive));
     legend_row(negative_name, branch_key_style(Branch::kNegative));
   }
   svg += "</g>\n</svg>\n";
   return svg;
+}
+
+}  // namespace
+
+std::string envelope_svg(const std::vector<Envelope>& envelopes, const FigureOptions& options) {
+  const FigureWords& words = figure_words(options.language);
+  if (options.language == FigureLanguage::kSpanish) return draw_svg(envelopes, options, words);
+  return draw_svg(in_language(envelopes, options.language), options, words);
 }
 
 }  // namespace plyrupt

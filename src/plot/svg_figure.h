@@ -1,7 +1,7 @@
 // The envelope figure as one self-contained SVG document: fibre angle across
 // from -90 to +90 degrees, failure stress up, the positive and negative
 // columns of each envelope file as curves, title, criterion, axis labels in
-// the program's language and a legend. Several files overlay in distinct
+// the figure's language (figure_words.h) and a legend. Several files overlay in distinct
 // colours and dash patterns (curve_style.h), labelled by criterion.
 //
 // Plot area: x from 100 to 820 and y from 90 (top) to 490 (bottom), so a
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "plot/envelope.h"
+#include "plot/figure_words.h"
 
 namespace plyrupt {
 
@@ -25,6 +26,8 @@ struct FigureOptions {
   // The unit of the stresses, shown on the stress axis label ("MPa"); the
   // envelope files do not say it, so there is none unless given.
   std::string units;
+  // The language of the figure's own words and of the envelopes' texts.
+  FigureLanguage language = FigureLanguage::kSpanish;
 };
 
 // Non-finite values, and on a log axis zero magnitudes, leave a gap: the

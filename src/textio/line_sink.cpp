@@ -7,6 +7,11 @@
 
 namespace plyrupt {
 
+void TextOutput::put_line(std::string_view line) {
+  text_ += line;
+  text_ += "\r\n";
+}
+
 void ConsoleOutput::put_line(std::string_view line) {
   // The line and its CR LF are handed over at once, by one flush.
   record_.assign(line);

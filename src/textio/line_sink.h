@@ -1,6 +1,6 @@
-// Where finished lines go: the console or an open text file. Every line is
-// handed over with its CR LF as soon as it ends, so a prompt is on the
-// console before the program waits for the answer.
+// Where finished lines go: the console, an open text file or memory. Every
+// line is handed over with its CR LF as soon as it ends, so a prompt is on
+// the console before the program waits for the answer.
 #pragma once
 
 #include <iosfwd>
@@ -24,6 +24,17 @@ class LineFile : public LineSink {
  public:
   // Throws Fatal naming the file when the system reports a failure.
   virtual void close() = 0;
+};
+
+// Lines kept in memory, each with its CR LF, as a file would hold them: the
+// page hands the text to the browser as a download.
+class TextOutput final : public LineSink {
+ public:
+  void put_line(std::string_view line) override;
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
 };
 
 // The console output: a stream, flushed after every line.

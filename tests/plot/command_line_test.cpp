@@ -123,6 +123,10 @@ TEST(PlotCommandLine, UsageErrorsExitWithTwo) {
       {"--units", "plyrupt-plot: option '--units' needs a unit\n"},
       {"--units ''", "plyrupt-plot: the unit is empty\n"},
       {"--units=", "plyrupt-plot: the unit is empty\n"},
+      {"--lang", "plyrupt-plot: option '--lang' needs a language\n"},
+      {"--lang=fr", "plyrupt-plot: unknown language 'fr'; it is es or en\n"},
+      {"--lang ES", "plyrupt-plot: unknown language 'ES'; it is es or en\n"},
+      {"--lang=", "plyrupt-plot: unknown language ''; it is es or en\n"},
   };
   for (const Case& c : cases) {
     ShellRun run = run_plot(folder, c.arguments);

@@ -276,6 +276,69 @@ TEST(PlotSvgFigure, ShowsTitleCriterionAxisLabelsAndLegend) {
   }
 }
 
+// In English the figure's own words and the texts the envelope files give in
+// Spanish change; the stress names, ratios, numbers and every coordinate
+// stay, so the two figures differ only in their texts.
+TEST(PlotSvgFigure, EnglishChangesTheWordsAndNothingElse) {
+  struct Case {
+    const char* header;
+    const char* criterion;
+    bool logarithmic;
+    std::vector<const char*> english;
+  };
+  const Case cases[] = {
+      {" ENVOLVENTE PARA LA TENSION UNIAXIAL SIGxx (SIGyy = TAUxy = 0)",
+       " EL CRITERIO DE FALLO DE TENSION MAXIMA HA SIDO UTILIZADO",
+       false,
+       {"<title>ENVELOPE FOR UNIAXIAL STRESS SIGxx (SIGyy = TAUxy = 0)</title>",
+        ">MAXIMUM STRESS FAILURE CRITERION</text>", ">FIBRE ANGLE (DEGREES)</text>",
+        ">FAILURE STRESS SIGxx (MPa)</text>", ">MAXIMUM STRESS</text>"}},
+      {" ENVOLVENTE PARA LA TENSION SIGyy =  0.500SIGxx (TAUxy = 0)",
+       " EL CRITERIO DE FALLO DE TSAI-WU HA SIDO UTILIZADO",
+       true,
+       {"<title>ENVELOPE FOR STRESS SIGyy = 0.500SIGxx (TAUxy = 0)</title>",
+        ">TSAI-WU FAILURE CRITERION</text>",
+        ">FAILURE STRESS |SIGxx| (MPa, LOGARITHMIC SCALE)</text>", ">TENSION</text>",
+        ">COMPRESSION</text>"}},
+      {" ENVOLVENTE PARA SIGyy = -0.250SIGxx, TAUxy =  1.500SIGxx",
+       " EL CRITERIO DE FALLO DE TSAI-HILL HA SIDO UTILIZADO",
+       false,
+       {"<title>ENVELOPE FOR SIGyy = -0.250SIGxx, TAUxy = 1.500SIGxx</title>",
+        ">TSAI-HILL FAILURE CRITERION</text>"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = sigxx_envelope_lines();
+    lines[3] = c.header;
+    lines[5] = c.criterion;
+    FigureOptions options = options_of(c.logarithmic, "MPa");
+    const std::string spanish = envelope_svg({envelope_from(lines)}, options);
+    options.language = FigureLanguage::kEnglish;
+    const std::string english = envelope_svg({envelope_from(lines)}, options);
+    for (const char* text : c.english) EXPECT_TRUE(contains(english, text)) << text;
+    for (const char* text :
+         {"ENVOLVENTE", "CRITERIO DE", "GRADOS", "TENSION DE FALLO", "TRACCION", "MAXIMA"}) {
+      EXPECT_FALSE(contains(english, text)) << text;
+    }
+    // Everything outside the text elements is the same.
+    auto without_texts = [](std::string svg) {
+      for (std::size_t at = svg.find("<t"); at != std::string::npos; at = svg.find("<t", at + 1)) {
+        const std::size_t end = svg.find("</t", at);
+        if (end != std::string::npos) svg.erase(at, end - at);
+      }
+      return svg;
+    };
+    EXPECT_EQ(without_texts(english), without_texts(spanish)) << c.header;
+    expect_well_formed(english);
+  }
+  // The shear envelope's column names, and the key of branches that differ.
+  EXPECT_EQ(figure_text(FigureLanguage::kEnglish, "POSITIVO"), "POSITIVE");
+  EXPECT_EQ(figure_text(FigureLanguage::kEnglish, "NEGATIVO"), "NEGATIVE");
+  EXPECT_EQ(figure_text(FigureLanguage::kEnglish,
+                        "ENVOLVENTE PARA LA TENSION DE CORTANTE TAUxy (SIGxx = SIGyy = 0)"),
+            "ENVELOPE FOR SHEAR STRESS TAUxy (SIGxx = SIGyy = 0)");
+  EXPECT_EQ(figure_text(FigureLanguage::kSpanish, "TENSION MAXIMA"), "TENSION MAXIMA");
+}
+
 TEST(PlotSvgFigure, ARatioTooWideShowsAsAsterisksInTheTitle) {
   std::vector<std::string> lines = sigxx_envelope_lines();
   lines[3] = " ENVOLVENTE PARA SIGyy = ******SIGxx, TAUxy = -1.500SIGxx";

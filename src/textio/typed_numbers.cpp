@@ -1,4 +1,4 @@
-#include "calc/command_number.h"
+#include "textio/typed_numbers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-// Numbers given on plyrupt-calc's command line, converted to float by the
-// program's own free-form read, as the dialogue reads a typed answer: blanks
-// or commas between values, the same refusal rules and the same rounding
-// straight to single precision. An option's text must hold exactly the
-// values it takes, each of them a finite number. A word the dialogue would
-// take as a truth value (T, F, .TRUE., "thirty") is refused: it is no
-// number.
+// Numbers typed outside the dialogue (plyrupt-calc's command line, the
+// page's fields), converted to float by the program's own free-form read,
+// as the dialogue reads a typed answer: blanks or commas between values, the
+// same refusal rules and the same rounding straight to single precision. A
+// text must hold exactly the values it takes, each of them a finite number.
+// A word the dialogue would take as a truth value (T, F, .TRUE., "thirty")
+// is refused: it is no number.
 #pragma once
 
 #include <cstddef>

@@ -1,8 +1,8 @@
-// plyrupt-calc's results before they take one of the three output forms: the
-// lines that head the text table (the strengths and the load), the column
-// names, and one row of cells per result. A cell holds a word, a number or
-// nothing (a ratio the load does not take); the words are the fixed words of
-// the options.
+// A table of results before it takes an output form (plyrupt-calc's text,
+// CSV or JSON; the page's CSV): the lines that head the text table (the
+// strengths and the load), the column names, and one row of cells per
+// result. A cell holds a word, a number or nothing (a ratio the load does
+// not take); the words are the fixed words of plyrupt-calc's options.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
+#include "formats/table_csv.h"
+
 #include <variant>
 
-#include "calc/table_output.h"
 #include "formats/envelope_csv.h"
 
 namespace plyrupt {

@@ -1,0 +1,642 @@
+'use strict';
+// The page's script: reads the fields, hands the numbers to the module, and
+// shows what the module returns. Every number shown or offered for download
+// is text the module wrote with the programs' own code.
+(() => {
+  const MODULE_BASE64 = '@PLYRUPT_MODULE@';
+
+  const WORDS = {
+    es: {
+      subtitle: 'explorador de envolventes de fallo', version: 'Versión', language: 'Idioma',
+      loading: 'Cargando…', strengths: 'Resistencias de la lámina', preset: 'Material',
+      typed: '(valores escritos)',
+      s11p: 'SIG11(+): tracción en la dirección de las fibras',
+      s11m: 'SIG11(-): compresión en la dirección de las fibras',
+      s22p: 'SIG22(+): tracción transversal a las fibras',
+      s22m: 'SIG22(-): compresión transversal a las fibras',
+      s12: 'TAU12: cortante en el plano', units: 'Unidad de tensión',
+      criteria: 'Criterios de fallo', 'max-stress': 'Tensión máxima', 'tsai-hill': 'Tsai-Hill',
+      'tsai-wu': 'Tsai-Wu', load: 'Carga', 'uniaxial-x': 'SIGxx', 'uniaxial-y': 'SIGyy',
+      shear: 'TAUxy', biaxial: 'Biaxial: SIGyy = k·SIGxx',
+      plane: 'Plana: SIGyy = k1·SIGxx, TAUxy = k2·SIGxx', k: 'Razón k (SIGyy = k·SIGxx)',
+      k1: 'Razón k1 (SIGyy = k1·SIGxx)', k2: 'Razón k2 (TAUxy = k2·SIGxx)',
+      log: 'Escala logarítmica', envelope: 'Envolvente de fallo',
+      hover: 'Pase el puntero o toque la figura para leer un ángulo; con el foco en la figura, las flechas lo mueven.',
+      single: 'Un ángulo de las fibras', angle: 'Ángulo de las fibras (grados)',
+      ratios: 'Factores de resistencia de un estado de tensión',
+      sxx: 'SIGxx del estado', syy: 'SIGyy del estado', txy: 'TAUxy del estado',
+      criterion: 'Criterio', 'ratio-pos': 'Factor (+)', 'ratio-neg': 'Factor (−)', reading: 'Lectura',
+      downloads: 'Descargas', copy: 'Copiar el enlace', copied: 'Enlace copiado.',
+      'copy-failed': 'No se pudo copiar; el enlace está en la barra de direcciones.',
+      empty: 'Falta un valor.', 'not-number': 'No es un número.',
+      'not-positive': 'Debe ser un número positivo.', 'no-criterion': 'Elija al menos un criterio.',
+      source: 'Fuente', angleAt: 'Ángulo', positive: 'positivo', negative: 'negativo',
+      csv: 'La envolvente en CSV (plyrupt-calc)', svg: 'La figura en SVG (plyrupt-plot)',
+      envfile: 'Envolvente de plyrupt', answer: 'Resultados de plyrupt a un ángulo',
+      never: 'no falla nunca en este sentido',
+      fails: 'ya falla: el estado supera la resistencia',
+      grows: (r) => `puede crecer ${r} veces antes del fallo`,
+      atLimit: 'está justo en el límite del fallo',
+      state: 'el estado', reversed: 'el estado invertido',
+      failedToStart: 'El módulo de cálculo no pudo cargarse.',
+    },
+    en: {
+      subtitle: 'failure envelope explorer', version: 'Version', language: 'Language',
+      loading: 'Loading…', strengths: 'Ply strengths', preset: 'Material',
+      typed: '(typed values)',
+      s11p: 'SIG11(+): tension along the fibres',
+      s11m: 'SIG11(-): compression along the fibres',
+      s22p: 'SIG22(+): tension across the fibres',
+      s22m: 'SIG22(-): compression across the fibres',
+      s12: 'TAU12: in-plane shear', units: 'Stress unit',
+      criteria: 'Failure criteria', 'max-stress': 'Maximum stress', 'tsai-hill': 'Tsai-Hill',
+      'tsai-wu': 'Tsai-Wu', load: 'Load', 'uniaxial-x': 'SIGxx', 'uniaxial-y': 'SIGyy',
+      shear: 'TAUxy', biaxial: 'Biaxial: SIGyy = k·SIGxx',
+      plane: 'Plane: SIGyy = k1·SIGxx, TAUxy = k2·SIGxx', k: 'Ratio k (SIGyy = k·SIGxx)',
+      k1: 'Ratio k1 (SIGyy = k1·SIGxx)', k2: 'Ratio k2 (TAUxy = k2·SIGxx)',
+      log: 'Logarithmic scale', envelope: 'Failure envelope',
+      hover: 'Hover over or tap the figure to read an angle; with the figure focused, the arrow keys move it.',
+      single: 'One fibre angle', angle: 'Fibre angle (degrees)',
+      ratios: 'Strength ratios of a stress state',
+      sxx: 'SIGxx of the state', syy: 'SIGyy of the state', txy: 'TAUxy of the state',
+      criterion: 'Criterion', 'ratio-pos': 'Ratio (+)', 'ratio-neg': 'Ratio (−)', reading: 'Reading',
+      downloads: 'Downloads', copy: 'Copy the link', copied: 'Link copied.',
+      'copy-failed': 'Could not copy; the link is in the address bar.',
+      empty: 'A value is missing.', 'not-number': 'Not a number.',
+      'not-positive': 'Must be a positive number.', 'no-criterion': 'Choose at least one criterion.',
+      source: 'Source', angleAt: 'Angle', positive: 'positive', negative: 'negative',
+      csv: 'The envelope as CSV (plyrupt-calc)', svg: 'The figure as SVG (plyrupt-plot)',
+      envfile: 'plyrupt envelope file', answer: 'plyrupt single-angle results',
+      never: 'never fails this way',
+      fails: 'fails already: the state is beyond the strength',
+      grows: (r) => `can grow by a factor of ${r} before it fails`,
+      atLimit: 'is exactly at failure',
+      state: 'the state', reversed: 'the reversed state',
+      failedToStart: 'The computing module could not be loaded.',
+    },
+  };
+
+  const CRITERIA = ['max-stress', 'tsai-hill', 'tsai-wu'];
+  const LOADS = ['uniaxial-x', 'uniaxial-y', 'shear', 'biaxial', 'plane'];
+  const STRENGTH_FIELDS = ['s11p', 's11m', 's22p', 's22m', 's12'];
+  const STRESS_FIELDS = ['sxx', 'syy', 'txy'];
+  const DEFAULTS = {
+    strengths: ['1500', '1200', '40', '200', '70'], criteria: ['tsai-wu'], load: 'uniaxial-x',
+    k: '0.5', k1: '0.5', k2: '0.25', angle: '30', stress: ['100', '20', '10'], log: false,
+    units: 'MPa',
+  };
+  // The texts plyrupt_text returns, by number.
+  const TEXT = { csv: 0, svg: 1, envelopeFile: 2, answerFile: 3, singleAngle: 4, ratios: 5,
+    materials: 6, version: 7 };
+
+  const $ = (id) => document.getElementById(id);
+  let lang = 'es';
+  let wasm = null;
+  let materials = [];
+  let last = null;  // the last good state's texts
+  let readoutAngle = null;
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+
+  // --- The module ----------------------------------------------------------
+
+  function decodeBase64(text) {
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  }
+
+  // Any import the module names gets a stand-in that reports "not
+  // supported": the page gives it no files, clock or exit.
+  function importsFor(module) {
+    const imports = {};
+    for (const entry of WebAssembly.Module.imports(module)) {
+      if (entry.kind !== 'function') continue;
+      imports[entry.module] = imports[entry.module] || {};
+      imports[entry.module][entry.name] = entry.name === 'proc_exit'
+        ? () => { throw new Error('plyrupt module exited'); }
+        : () => 52;  // ENOSYS
+    }
+    return imports;
+  }
+
+  function putInput(text) {
+    const bytes = encoder.encode(text);
+    const at = wasm.plyrupt_input(bytes.length);
+    new Uint8Array(wasm.memory.buffer, at, bytes.length).set(bytes);
+  }
+
+  function moduleText(which, criterion) {
+    const at = wasm.plyrupt_text(which, criterion || 0);
+    const length = wasm.plyrupt_output_length();
+    return decoder.decode(new Uint8Array(wasm.memory.buffer, at, length));
+  }
+
+  // The numbers of a text as plyrupt reads a typed answer, or null.
+  function readNumbers(text, count) {
+    putInput(text);
+    if (wasm.plyrupt_read_numbers(count) !== 0) return null;
+    return Array.from(new Float32Array(wasm.memory.buffer, wasm.plyrupt_numbers(), count));
+  }
+
+  // --- Words ----------------------------------------------------------------
+
+  function applyLanguage() {
+    document.documentElement.lang = lang;
+    for (const element of document.querySelectorAll('[data-w]')) {
+      element.textContent = WORDS[lang][element.dataset.w];
+    }
+    $('lang').value = lang;
+  }
+
+  // --- Fields ---------------------------------------------------------------
+
+  function mark(id, problem) {
+    const input = $(id);
+    const message = $(id + '-msg');
+    if (problem) {
+      input.setAttribute('aria-invalid', 'true');
+      input.setAttribute('aria-errormessage', id + '-msg');
+      message.textContent = WORDS[lang][problem];
+    } else {
+      input.removeAttribute('aria-invalid');
+      input.removeAttribute('aria-errormessage');
+      message.textContent = '';
+    }
+  }
+
+  // The field's number, or null after marking it.
+  function fieldNumber(id, positive) {
+    const text = $(id).value;
+    if (text.trim() === '') {
+      mark(id, 'empty');
+      return null;
+    }
+    const values = readNumbers(text, 1);
+    if (values === null) {
+      mark(id, 'not-number');
+      return null;
+    }
+    if (positive && !(values[0] > 0)) {
+      mark(id, 'not-positive');
+      return null;
+    }
+    mark(id, null);
+    return values[0];
+  }
+
+  function chosenCriteria() {
+    return CRITERIA.filter((word) => $('c-' + word).checked);
+  }
+
+  function chosenLoad() {
+    const checked = document.querySelector('input[name=load]:checked');
+    return checked ? checked.value : 'uniaxial-x';
+  }
+
+  function showRatioFields() {
+    const load = chosenLoad();
+    $('k-row').hidden = load !== 'biaxial';
+    $('k1-row').hidden = load !== 'plane';
+    $('k2-row').hidden = load !== 'plane';
+  }
+
+  // The page's state from its fields, or null when a field is bad (each bad
+  // field marked).
+  function readState() {
+    let good = true;
+    const number = (id, positive) => {
+      const value = fieldNumber(id, positive);
+      if (value === null) good = false;
+      return value;
+    };
+    const strengths = STRENGTH_FIELDS.map((id) => number(id, true));
+    const criteria = chosenCriteria();
+    $('criteria-msg').textContent = criteria.length ? '' : WORDS[lang]['no-criterion'];
+    if (!criteria.length) good = false;
+    const load = chosenLoad();
+    for (const id of ['k', 'k1', 'k2']) mark(id, null);
+    let k1 = 0;
+    let k2 = 0;
+    if (load === 'biaxial') k1 = number('k');
+    if (load === 'plane') {
+      k1 = number('k1');
+      k2 = number('k2');
+    }
+    const angle = number('angle');
+    const stress = STRESS_FIELDS.map((id) => number(id));
+    if (!good) return null;
+    return { strengths, criteria, load, k1, k2, angle, stress, log: $('log').checked,
+      units: $('units').value, lang };
+  }
+
+  // --- Showing a state ------------------------------------------------------
+
+  function criterionNumber(word) { return CRITERIA.indexOf(word) + 1; }
+
+  function compute(state) {
+    putInput(state.units);
+    const mask = state.criteria.reduce((m, word) => m | (1 << CRITERIA.indexOf(word)), 0);
+    const s = state.strengths;
+    const outcome = wasm.plyrupt_set_state(s[0], s[1], s[2], s[3], s[4], mask,
+      LOADS.indexOf(state.load) + 1, state.k1, state.k2, state.angle,
+      state.stress[0], state.stress[1], state.stress[2], state.log ? 1 : 0,
+      state.lang === 'en' ? 1 : 0);
+    if (outcome !== 0) return null;
+    // The CSV only when a download or the readout needs it: the module
+    // keeps this state until the next good one, which replaces `last`.
+    let csv = null;
+    const texts = { state, svg: moduleText(TEXT.svg), ratios: moduleText(TEXT.ratios), single: {},
+      rows: null, get csv() { if (csv === null) csv = moduleText(TEXT.csv); return csv; } };
+    for (const word of state.criteria) {
+      texts.single[word] = moduleText(TEXT.singleAngle, criterionNumber(word));
+    }
+    return texts;
+  }
+
+  function showFigure(texts) {
+    // The SVG document without its XML declaration, as an element of the page.
+    const svg = texts.svg.replace(/^<\?xml[^>]*>\s*/, '');
+    $('figure').innerHTML = svg;
+    const title = $('figure').querySelector('title');
+    $('figure').setAttribute('aria-label', title ? title.textContent : '');
+  }
+
+  function showSingleAngle(texts) {
+    const box = $('single-results');
+    box.textContent = '';
+    for (const word of texts.state.criteria) {
+      const heading = document.createElement('h3');
+      heading.textContent = WORDS[lang][word];
+      const pre = document.createElement('pre');
+      pre.textContent = texts.single[word].replace(/\r\n/g, '\n').replace(/^\n+|\n+$/g, '');
+      box.append(heading, pre);
+    }
+  }
+
+  function ratioReading(text) {
+    const value = Number(text === 'inf' ? Infinity : text);
+    if (value === Infinity) return WORDS[lang].never;
+    if (value < 1) return WORDS[lang].fails;
+    if (value === 1) return WORDS[lang].atLimit;
+    return WORDS[lang].grows(text);
+  }
+
+  function showRatios(texts) {
+    const body = $('ratios').querySelector('tbody');
+    body.textContent = '';
+    for (const line of texts.ratios.split('\n')) {
+      if (!line) continue;
+      const [word, positive, negative] = line.split(',');
+      const row = document.createElement('tr');
+      const cell = (text, numeric) => {
+        const td = document.createElement('td');
+        td.textContent = text;
+        if (numeric) td.className = 'num';
+        row.append(td);
+      };
+      cell(WORDS[lang][word]);
+      cell(positive, true);
+      cell(negative, true);
+      cell(`${WORDS[lang].state}: ${ratioReading(positive)}; ${WORDS[lang].reversed}: ${ratioReading(negative)}.`);
+      body.append(row);
+    }
+  }
+
+  // The download links; each gets its file only when it is used, from the
+  // module's state, which is the state the page shows.
+  const objectUrls = new Map();
+  function fileText(name) {
+    if (!last) return '';
+    if (name === 'envelope.csv') return last.csv;
+    if (name === 'envelope.svg') return last.svg;
+    const match = /^(Envelop|Answer)-(.*)\.txt$/.exec(name);
+    const which = match[1] === 'Envelop' ? TEXT.envelopeFile : TEXT.answerFile;
+    return moduleText(which, criterionNumber(match[2]));
+  }
+
+  function prepareLink(link) {
+    if (link.dataset.version === String(last.version)) return;
+    const name = link.getAttribute('download');
+    const type = name.endsWith('.svg') ? 'image/svg+xml' : name.endsWith('.csv') ? 'text/csv' : 'text/plain';
+    if (objectUrls.has(name)) URL.revokeObjectURL(objectUrls.get(name));
+    const url = URL.createObjectURL(new Blob([fileText(name)], { type }));
+    objectUrls.set(name, url);
+    link.href = url;
+    link.dataset.version = String(last.version);
+  }
+
+  function showDownloads(texts) {
+    const list = $('downloads');
+    const names = ['envelope.csv', 'envelope.svg'];
+    for (const word of texts.state.criteria) names.push(`Envelop-${word}.txt`, `Answer-${word}.txt`);
+    const existing = Array.from(list.querySelectorAll('a')).map((a) => a.getAttribute('download'));
+    if (existing.join() !== names.join()) {
+      list.textContent = '';
+      for (const name of names) {
+        const item = document.createElement('li');
+        const link = document.createElement('a');
+        link.setAttribute('download', name);
+        link.href = '#';
+        link.textContent = name;
+        const note = document.createElement('span');
+        note.className = 'note';
+        item.append(link, ' ', note);
+        for (const event of ['pointerdown', 'focus', 'contextmenu', 'click']) {
+          link.addEventListener(event, () => prepareLink(link));
+        }
+        list.append(item);
+      }
+    }
+    for (const item of list.children) {
+      const name = item.firstChild.getAttribute('download');
+      const match = /^(Envelop|Answer)-(.*)\.txt$/.exec(name);
+      item.lastChild.textContent = match
+        ? `— ${WORDS[lang][match[1] === 'Envelop' ? 'envfile' : 'answer']} (${WORDS[lang][match[2]]})`
+        : `— ${WORDS[lang][name.endsWith('.csv') ? 'csv' : 'svg']}`;
+    }
+  }
+
+  // --- Hover readout --------------------------------------------------------
+
+  // The CSV's rows by criterion: for each, 361 [angle, positive, negative]
+  // texts, +90 down to -90.
+  function csvRows(texts) {
+    if (texts.rows) return texts.rows;
+    const rows = {};
+    const lines = texts.csv.split('\n');
+    for (let i = 1; i < lines.length; i++) {
+      if (!lines[i]) continue;
+      const f = lines[i].split(',');
+      (rows[f[0]] = rows[f[0]] || []).push([f[4], f[5], f[6]]);
+    }
+    texts.rows = rows;
+    return rows;
+  }
+
+  function showReadout() {
+    if (!last || readoutAngle === null) {
+      $('readout').textContent = '';
+      return;
+    }
+    const index = Math.round((90 - readoutAngle) * 2);
+    const rows = csvRows(last);
+    const lines = [];
+    for (const word of last.state.criteria) {
+      const row = rows[word] && rows[word][index];
+      if (!row) continue;
+      if (!lines.length) lines.push(`${WORDS[lang].angleAt} ${row[0]}°`);
+      lines.push(`${WORDS[lang][word]}: ${WORDS[lang].positive} ${row[1]}, ${WORDS[lang].negative} ${row[2]}`);
+    }
+    $('readout').textContent = lines.join('\n');
+    const svg = $('figure').querySelector('svg');
+    if (!svg) return;
+    let marker = svg.querySelector('#readout-marker');
+    if (!marker) {
+      marker = document.createElementNS('http://www.w3.org/2000/svg', 'line');
+      marker.id = 'readout-marker';
+      marker.setAttribute('y1', '90');
+      marker.setAttribute('y2', '490');
+      marker.setAttribute('stroke', '#444');
+      marker.setAttribute('stroke-dasharray', '2 3');
+      svg.append(marker);
+    }
+    const x = 100 + 4 * (readoutAngle + 90);
+    marker.setAttribute('x1', String(x));
+    marker.setAttribute('x2', String(x));
+  }
+
+  function pointAt(event) {
+    const svg = $('figure').querySelector('svg');
+    if (!svg) return;
+    const matrix = svg.getScreenCTM();
+    if (!matrix) return;
+    const point = new DOMPoint(event.clientX, event.clientY).matrixTransform(matrix.inverse());
+    const angle = (point.x - 100) / 4 - 90;
+    if (angle < -90.25 || angle > 90.25 || point.y < 90 || point.y > 490) return;
+    readoutAngle = Math.max(-90, Math.min(90, Math.round(angle * 2) / 2));
+    showReadout();
+  }
+
+  // --- The fragment ---------------------------------------------------------
+
+  function fragmentOf(state) {
+    const parts = [];
+    const material = $('material').value;
+    if (material) parts.push(`material=${encodeURIComponent(material)}`);
+    else parts.push(`strengths=${STRENGTH_FIELDS.map((id) => encodeURIComponent($(id).value.trim())).join(',')}`);
+    parts.push(`criterion=${state.criteria.join(',')}`);
+    parts.push(`envelope=${state.load}`);
+    if (state.load === 'biaxial') parts.push(`k=${encodeURIComponent($('k').value.trim())}`);
+    if (state.load === 'plane') {
+      parts.push(`k1=${encodeURIComponent($('k1').value.trim())}`);
+      parts.push(`k2=${encodeURIComponent($('k2').value.trim())}`);
+    }
+    parts.push(`angle=${encodeURIComponent($('angle').value.trim())}`);
+    parts.push(`stress=${STRESS_FIELDS.map((id) => encodeURIComponent($(id).value.trim())).join(',')}`);
+    if (state.log) parts.push('log=1');
+    parts.push(`units=${encodeURIComponent(state.units)}`);
+    parts.push(`lang=${state.lang}`);
+    return '#' + parts.join('&');
+  }
+
+  function decode(text) {
+    try {
+      return decodeURIComponent(text.replace(/\+/g, ' '));
+    } catch (e) {
+      return text;
+    }
+  }
+
+  // Fills the fields from the fragment; keys it does not know are ignored,
+  // and a bad value stays in its field to be marked.
+  function readFragment() {
+    const values = {};
+    for (const part of location.hash.replace(/^#/, '').split('&')) {
+      if (!part) continue;
+      const equals = part.indexOf('=');
+      const key = equals < 0 ? part : part.slice(0, equals);
+      values[key] = equals < 0 ? '' : part.slice(equals + 1);
+    }
+    const split = (text, count) => {
+      const pieces = text.split(',').map(decode);
+      while (pieces.length < count) pieces.push('');
+      return pieces.slice(0, count - 1).concat([pieces.slice(count - 1).join(',')]);
+    };
+    if ('lang' in values && (values.lang === 'es' || values.lang === 'en')) lang = values.lang;
+    if ('material' in values && materials.some((m) => m.name === decode(values.material))) {
+      setMaterial(decode(values.material));
+    } else if ('strengths' in values) {
+      split(values.strengths, 5).forEach((text, i) => { $(STRENGTH_FIELDS[i]).value = text; });
+    }
+    if ('criterion' in values) {
+      const words = decode(values.criterion) === 'all' ? CRITERIA : decode(values.criterion).split(',');
+      for (const word of CRITERIA) $('c-' + word).checked = words.includes(word);
+    }
+    if ('envelope' in values && LOADS.includes(decode(values.envelope))) {
+      document.querySelector(`input[name=load][value="${decode(values.envelope)}"]`).checked = true;
+    }
+    for (const key of ['k', 'k1', 'k2', 'angle']) if (key in values) $(key).value = decode(values[key]);
+    if ('stress' in values) split(values.stress, 3).forEach((text, i) => { $(STRESS_FIELDS[i]).value = text; });
+    if ('log' in values) $('log').checked = values.log === '1' || values.log === 'true';
+    if ('units' in values) $('units').value = decode(values.units);
+  }
+
+  // --- Materials ------------------------------------------------------------
+
+  function loadMaterials() {
+    materials = moduleText(TEXT.materials).split('\n').filter(Boolean).map((line) => {
+      const f = line.split('\t');
+      return { name: f[0], kind: f[1], strengths: f.slice(2, 7), source: f[7] };
+    });
+    for (const m of materials) {
+      const option = document.createElement('option');
+      option.value = m.name;
+      option.textContent = `${m.name} (${m.kind})`;
+      $('material').append(option);
+    }
+  }
+
+  function setMaterial(name) {
+    const m = materials.find((entry) => entry.name === name);
+    $('material').value = m ? name : '';
+    if (m) m.strengths.forEach((text, i) => { $(STRENGTH_FIELDS[i]).value = text; });
+    showSource();
+  }
+
+  function showSource() {
+    const m = materials.find((entry) => entry.name === $('material').value);
+    $('material-source').textContent = m
+      ? `${WORDS[lang].source}: ${m.source}. SIG11(+) ${m.strengths[0]}, SIG11(-) ${m.strengths[1]}, SIG22(+) ${m.strengths[2]}, SIG22(-) ${m.strengths[3]}, TAU12 ${m.strengths[4]} MPa.`
+      : '';
+  }
+
+  // A typed strength that leaves the preset's numbers is no longer the preset.
+  function checkMaterial() {
+    const m = materials.find((entry) => entry.name === $('material').value);
+    if (m && STRENGTH_FIELDS.some((id, i) => $(id).value.trim() !== m.strengths[i])) {
+      $('material').value = '';
+      showSource();
+    }
+  }
+
+  // The address follows the state a moment after the typing stops: a
+  // history entry costs the browser more than a whole update.
+  let pendingFragment = null;
+  let fragmentTimer = 0;
+  function writeFragment(fragment) {
+    pendingFragment = fragment;
+    clearTimeout(fragmentTimer);
+    fragmentTimer = setTimeout(flushFragment, 150);
+  }
+  function flushFragment() {
+    clearTimeout(fragmentTimer);
+    if (pendingFragment !== null && pendingFragment !== location.hash) {
+      history.replaceState(null, '', pendingFragment);
+    }
+    pendingFragment = null;
+  }
+
+  // --- Updating ---------------------------------------------------------------
+
+  let version = 0;
+  function update(startTime) {
+    showRatioFields();
+    const state = readState();
+    if (state) {
+      const texts = compute(state);
+      if (texts) {
+        texts.version = ++version;
+        last = texts;
+        showFigure(texts);
+        showSingleAngle(texts);
+        showRatios(texts);
+        showDownloads(texts);
+        showReadout();
+        writeFragment(fragmentOf(state));
+      }
+    } else if (last) {
+      // The last good picture stays; its texts follow the language.
+      showSingleAngle(last);
+      showRatios(last);
+      showDownloads(last);
+    }
+    performance.measure('plyrupt:update', { start: startTime, end: performance.now() });
+  }
+
+  function onChange(event) {
+    if (event.target === $('material')) {
+      setMaterial($('material').value);
+    } else if (STRENGTH_FIELDS.includes(event.target.id)) {
+      checkMaterial();
+    } else if (event.target === $('lang')) {
+      lang = $('lang').value;
+      applyLanguage();
+      showSource();
+    }
+    update(event.timeStamp);
+  }
+
+  function setDefaults() {
+    DEFAULTS.strengths.forEach((text, i) => { $(STRENGTH_FIELDS[i]).value = text; });
+    for (const word of CRITERIA) $('c-' + word).checked = DEFAULTS.criteria.includes(word);
+    document.querySelector(`input[name=load][value="${DEFAULTS.load}"]`).checked = true;
+    for (const key of ['k', 'k1', 'k2', 'angle']) $(key).value = DEFAULTS[key];
+    DEFAULTS.stress.forEach((text, i) => { $(STRESS_FIELDS[i]).value = text; });
+    $('log').checked = DEFAULTS.log;
+    $('units').value = DEFAULTS.units;
+  }
+
+  async function start() {
+    const started = performance.now();
+    lang = (navigator.language || '').toLowerCase().startsWith('es') ? 'es' : 'en';
+    applyLanguage();
+    const bytes = decodeBase64(MODULE_BASE64);
+    const module = await WebAssembly.compile(bytes);
+    const instance = await WebAssembly.instantiate(module, importsFor(module));
+    wasm = instance.exports;
+    if (wasm._initialize) wasm._initialize();
+    $('version').textContent = moduleText(TEXT.version);
+    loadMaterials();
+    setDefaults();
+    readFragment();
+    applyLanguage();
+    showSource();
+    $('loading').hidden = true;
+    for (const element of document.querySelectorAll('input, select')) {
+      element.addEventListener(element.type === 'checkbox' || element.type === 'radio' || element.tagName === 'SELECT' ? 'change' : 'input', onChange);
+    }
+    const figure = $('figure');
+    figure.addEventListener('pointermove', pointAt);
+    figure.addEventListener('pointerdown', pointAt);
+    figure.addEventListener('keydown', (event) => {
+      const step = { ArrowLeft: -0.5, ArrowRight: 0.5, PageDown: -15, PageUp: 15 }[event.key];
+      if (step === undefined) return;
+      event.preventDefault();
+      readoutAngle = Math.max(-90, Math.min(90, (readoutAngle === null ? 0 : readoutAngle) + step));
+      showReadout();
+    });
+    $('copy-link').addEventListener('click', async () => {
+      flushFragment();
+      try {
+        await navigator.clipboard.writeText(location.href);
+        $('copy-status').textContent = WORDS[lang].copied;
+      } catch (e) {
+        $('copy-status').textContent = WORDS[lang]['copy-failed'];
+      }
+    });
+    window.addEventListener('pagehide', flushFragment);
+    window.addEventListener('hashchange', () => {
+      readFragment();
+      applyLanguage();
+      showSource();
+      update(performance.now());
+    });
+    update(started);
+  }
+
+  start().catch(() => {
+    $('loading').textContent = WORDS[lang].failedToStart;
+  });
+})();

@@ -1,0 +1,101 @@
+#include "web/page_outputs.h"
+
+#include <variant>
+
+#include "formats/answer_report.h"
+#include "formats/envelope_csv.h"
+#include "formats/envelope_table.h"
+#include "formats/materials.h"
+#include "formats/table_csv.h"
+#include "plot/envelope_csv_read.h"
+#include "plot/svg_figure.h"
+#include "textio/line_sink.h"
+
+namespace plyrupt {
+
+ResultTable page_envelope_table(const PageState& state) {
+  return envelope_table(state.criteria, state.load, state.k1, state.k2, state.strengths);
+}
+
+std::string page_envelope_csv(const ResultTable& table) { return table_csv(table); }
+
+std::string page_envelope_svg(const ResultTable& table, const PageState& state) {
+  // One envelope per criterion, as the CSV reader groups the records; the
+  // ratios a load does not take are 0 there, as here.
+  const int ratio_count = envelope_type_format(state.load).ratio_count;
+  const float k1 = ratio_count >= 1 ? state.k1 : 0.0F;
+  const float k2 = ratio_count >= 2 ? state.k2 : 0.0F;
+  std::vector<Envelope> envelopes;
+  std::string_view word;
+  for (const std::vector<Cell>& row : table.rows) {
+    const std::string_view row_word = std::get<std::string_view>(row[kCsvCriterion]);
+    if (envelopes.empty() || row_word != word) {
+      word = row_word;
+      envelopes.push_back(
+          csv_envelope(*criterion_from_word(word), state.load, k1, k2, kPageCsvName));
+    }
+    envelopes.back().rows.push_back({std::get<float>(row[kCsvAngle]),
+                                     std::get<float>(row[kCsvPositive]),
+                                     std::get<float>(row[kCsvNegative])});
+  }
+  FigureOptions options;
+  options.logarithmic = state.logarithmic;
+  options.units = state.units;
+  options.language = state.language;
+  return envelope_svg(envelopes, options);
+}
+
+std::string page_envelope_file(const PageState& state, Criterion criterion) {
+  const Load load = envelope_type_format(state.load).load(state.k1, state.k2);
+  TextOutput file;
+  write_envelope_file(file, criterion, state.load, state.k1, state.k2,
+                      envelope(criterion, load, state.strengths));
+  return file.text();
+}
+
+namespace {
+
+SingleAngleFailure results_at(const PageState& state, Criterion criterion) {
+  return single_angle(criterion, radians_from_degrees(state.angle_degrees), state.strengths);
+}
+
+}  // namespace
+
+std::string page_answer_file(const PageState& state, Criterion criterion) {
+  TextOutput file;
+  write_answer_report(file, criterion, state.angle_degrees, state.strengths,
+                      results_at(state, criterion));
+  return file.text();
+}
+
+std::string page_single_angle_results(const PageState& state, Criterion criterion) {
+  TextOutput console;
+  write_single_angle_results(console, state.angle_degrees, results_at(state, criterion));
+  return console.text();
+}
+
+std::string page_strength_ratios(const PageState& state) {
+  const float theta = radians_from_degrees(state.angle_degrees);
+  std::string lines;
+  for (const Criterion criterion : state.criteria) {
+    const FailurePair ratio = strength_ratio(criterion, theta, state.stress, state.strengths);
+    lines += std::string(criterion_word(criterion)) + "," + csv_number(ratio.positive) + "," +
+             csv_number(ratio.negative) + "\n";
+  }
+  return lines;
+}
+
+std::string page_materials() {
+  std::string lines;
+  for (const Material& m : all_materials()) {
+    const StrengthSet& s = m.strengths;
+    lines += std::string(m.name) + "\t" + std::string(m.kind);
+    for (const float value : {s.sig11_plus, s.sig11_minus, s.sig22_plus, s.sig22_minus, s.tau12}) {
+      lines += "\t" + csv_number(value);
+    }
+    lines += "\t" + std::string(m.source) + "\n";
+  }
+  return lines;
+}
+
+}  // namespace plyrupt

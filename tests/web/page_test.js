@@ -1,0 +1,300 @@
+'use strict';
+// The page in Debian's Chromium, used as a person uses it: loading a link
+// with a fragment, typing into the labelled fields, picking from the menus,
+// clicking the download links. What it offers must be, byte for byte, what
+// plyrupt, plyrupt-calc and plyrupt-plot write for the same input; it makes
+// no network request and writes nothing to the console.
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const b = require('./browser.js');
+
+const t = b.tools();
+let chrome;
+
+before(async () => { chrome = await b.launch(t); });
+after(async () => { if (chrome) await chrome.close(); });
+
+const CRITERIA = ['max-stress', 'tsai-hill', 'tsai-wu'];
+
+// The address once it matches `pattern`: the page writes it a moment after
+// the typing stops.
+async function hashMatching(page, pattern) {
+  await page.waitForFunction((source) => new RegExp(source).test(location.hash), { timeout: 5000 },
+    pattern.source);
+  return page.evaluate(() => location.hash);
+}
+
+// Every tab ends with no network request and nothing on the console.
+async function withTab(fragment, body, browser = chrome) {
+  const tab = await b.openPage(t, browser, fragment);
+  try {
+    await body(tab);
+    assert.deepEqual(tab.record.requests, [], 'network requests');
+    assert.deepEqual(tab.record.errors, [], 'console errors');
+  } finally {
+    await tab.close();
+  }
+}
+
+// A few strength sets: the reference ply, one whose transverse strengths
+// are more than twice its fibre strengths (Tsai-Hill then never fails along
+// some paths: inf in the files), and a preset picked by name. Each with the
+// loads of the envelope menu, the ratios as typed, and an angle.
+const SETS = [
+  { strengths: ['1500', '1200', '40', '200', '70'], angle: '30', units: 'MPa', lang: 'en', log: false,
+    loads: [['uniaxial-x'], ['uniaxial-y'], ['shear'], ['biaxial', '0.5'], ['plane', '0.5', '0.25']] },
+  { strengths: ['100', '80', '250', '300', '60'], angle: '-47.3', units: 'ksi', lang: 'es', log: true,
+    loads: [['uniaxial-x'], ['uniaxial-y'], ['shear'], ['biaxial', '-1.5'], ['plane', '-0.3', '1.2']] },
+  { material: 'scotchply-1002', strengths: ['1062', '610', '31', '118', '72'], angle: '0', units: '',
+    lang: 'en', log: true,
+    loads: [['uniaxial-x'], ['uniaxial-y'], ['shear'], ['biaxial', '2'], ['plane', '0', '0.5']] },
+];
+const MENU = { 'uniaxial-x': '1', 'uniaxial-y': '2', shear: '3', biaxial: '4', plane: '5' };
+
+function fragmentOf(set, load) {
+  const parts = [set.material ? `material=${set.material}` : `strengths=${set.strengths.join(',')}`,
+    'criterion=max-stress,tsai-hill,tsai-wu', `envelope=${load[0]}`];
+  if (load[0] === 'biaxial') parts.push(`k=${load[1]}`);
+  if (load[0] === 'plane') parts.push(`k1=${load[1]}`, `k2=${load[2]}`);
+  parts.push(`angle=${set.angle}`, 'stress=100,20,10', `log=${set.log ? 1 : 0}`,
+    `units=${encodeURIComponent(set.units)}`, `lang=${set.lang}`);
+  return '#' + parts.join('&');
+}
+
+function typedStrengths(set) {
+  const s = set.strengths;
+  return ['N', `${s[0]} ${s[1]}`, `${s[2]} ${s[3]}`, s[4], 'S'];
+}
+
+function calcArgs(set, load, criterion = 'all') {
+  const args = ['--strengths', set.strengths.join(','), '--criterion', criterion, '--format', 'csv',
+    '--envelope', load[0]];
+  if (load[0] === 'biaxial') args.push('--k', load[1]);
+  if (load[0] === 'plane') args.push('--k1', load[1], '--k2', load[2]);
+  return args;
+}
+
+function plotOptions(set) {
+  const options = [`--lang=${set.lang}`];
+  if (set.log) options.push('--log');
+  if (set.units) options.push(`--units=${set.units}`);
+  return options;
+}
+
+test('every download equals what the programs write, for every load and criterion', async () => {
+  for (const set of SETS) {
+    for (const [n, load] of set.loads.entries()) {
+      await withTab(fragmentOf(set, load), async (tab) => {
+        const csv = await b.download(tab, 'envelope.csv');
+        const nativeCsv = b.runCalc(t, calcArgs(set, load));
+        assert.ok(csv.equals(nativeCsv), `envelope.csv, ${set.strengths} ${load}`);
+        const svg = await b.download(tab, 'envelope.svg');
+        assert.ok(svg.equals(b.runPlot(t, nativeCsv, plotOptions(set))), `envelope.svg, ${load}`);
+        for (const [i, criterion] of CRITERIA.entries()) {
+          const envelope = await b.download(tab, `Envelop-${criterion}.txt`);
+          const answers = [...typedStrengths(set), '2', MENU[load[0]], ...load.slice(1), String(i + 1), ''];
+          assert.ok(envelope.equals(b.runPlyrupt(t, answers, 'Envelop.txt')),
+            `Envelop-${criterion}.txt, ${set.strengths} ${load}`);
+          if (n === 0) {
+            const answer = await b.download(tab, `Answer-${criterion}.txt`);
+            const single = [...typedStrengths(set), '1', set.angle, 'S', String(i + 1), ''];
+            assert.ok(answer.equals(b.runPlyrupt(t, single, 'Answer.txt')), `Answer-${criterion}.txt`);
+          }
+        }
+      });
+    }
+  }
+});
+
+test('two criteria: the CSV holds the rows of each, in menu order, as plyrupt-calc writes them', async () => {
+  const set = SETS[0];
+  const load = set.loads[4];
+  const fragment = fragmentOf(set, load).replace('criterion=max-stress,tsai-hill,tsai-wu',
+    'criterion=tsai-wu,max-stress');
+  await withTab(fragment, async (tab) => {
+    const links = await tab.page.$$eval('a[download]', (as) => as.map((a) => a.getAttribute('download')));
+    assert.deepEqual(links, ['envelope.csv', 'envelope.svg', 'Envelop-max-stress.txt',
+      'Answer-max-stress.txt', 'Envelop-tsai-wu.txt', 'Answer-tsai-wu.txt']);
+    const csv = (await b.download(tab, 'envelope.csv')).toString();
+    const maxStress = b.runCalc(t, calcArgs(set, load, 'max-stress')).toString();
+    const tsaiWu = b.runCalc(t, calcArgs(set, load, 'tsai-wu')).toString();
+    const header = maxStress.slice(0, maxStress.indexOf('\n') + 1);
+    assert.equal(csv, maxStress + tsaiWu.slice(header.length));
+  });
+});
+
+test('typing into the labelled fields redraws everything and records the update', async () => {
+  await withTab('#lang=en', async (tab) => {
+    const { page } = tab;
+    // The strength labels name the strengths as the programs do.
+    for (const name of ['SIG11(+)', 'SIG11(-)', 'SIG22(+)', 'SIG22(-)', 'TAU12']) await b.field(page, name);
+    const before = await page.$eval('#figure', (f) => f.innerHTML);
+    const updates = await page.evaluate(() => performance.getEntriesByName('plyrupt:update').length);
+    await b.typeInto(page, 'SIG22(+)', '55');
+    await b.typeInto(page, 'Fibre angle', '15');
+    await page.click('#c-tsai-hill');
+    const [plane] = await page.$$('input[name=load][value=plane]');
+    await plane.click();
+    await b.typeInto(page, 'Ratio k1', '-0.5');
+    await b.typeInto(page, 'Ratio k2', '0.75');
+    await b.typeInto(page, 'Stress unit', 'N/mm²');
+    assert.notEqual(await page.$eval('#figure', (f) => f.innerHTML), before);
+    const entries = await page.evaluate(() => performance.getEntriesByName('plyrupt:update')
+      .map((e) => ({ type: e.entryType, duration: e.duration })));
+    assert.ok(entries.length > updates + 6, `${entries.length} updates recorded`);
+    for (const e of entries) {
+      assert.equal(e.type, 'measure');
+      assert.ok(e.duration >= 0);
+    }
+    await hashMatching(page,
+      /strengths=1500,1200,55,200,70&criterion=tsai-hill,tsai-wu&envelope=plane&k1=-0.5&k2=0.75&angle=15&.*units=N%2Fmm%C2%B2&lang=en/);
+    const set = { strengths: ['1500', '1200', '55', '200', '70'], lang: 'en', log: false, units: 'N/mm²' };
+    const load = ['plane', '-0.5', '0.75'];
+    const csv = await b.download(tab, 'envelope.csv');
+    const tsaiHill = b.runCalc(t, calcArgs(set, load, 'tsai-hill')).toString();
+    const tsaiWu = b.runCalc(t, calcArgs(set, load, 'tsai-wu')).toString();
+    const nativeCsv = tsaiHill + tsaiWu.slice(tsaiWu.indexOf('\n') + 1);
+    assert.equal(csv.toString(), nativeCsv);
+    assert.ok((await b.download(tab, 'envelope.svg')).equals(b.runPlot(t, nativeCsv, plotOptions(set))));
+    const answer = await b.download(tab, 'Answer-tsai-hill.txt');
+    const single = [...typedStrengths(set), '1', '15', 'S', '2', ''];
+    assert.ok(answer.equals(b.runPlyrupt(t, single, 'Answer.txt')));
+    // The single-angle block on the page is the one plyrupt prints.
+    const shown = await page.$eval('#single-results pre', (pre) => pre.textContent);
+    assert.ok(answer.toString().replace(/\r\n/g, '\n').includes(shown), shown);
+    // The hover readout shows the angle and both magnitudes from the CSV.
+    await page.$eval('#figure', (f) => f.scrollIntoView());
+    const box = await (await page.$('#figure svg')).boundingBox();
+    await page.mouse.move(box.x + box.width * (100 + 4 * 120) / 880, box.y + box.height / 2);
+    const readout = await page.$eval('#readout', (r) => r.textContent);
+    const row = nativeCsv.split('\n').find((line) => line.startsWith('tsai-hill,plane,-0.5,0.75,30,'));
+    const [, , , , angle, positive, negative] = row.split(',');
+    assert.ok(readout.includes(`Angle ${angle}°`) && readout.includes(positive) && readout.includes(negative),
+      readout);
+  });
+});
+
+test('bad input is marked and leaves the last good figure and downloads', async () => {
+  await withTab(fragmentOf(SETS[0], SETS[0].loads[3]), async (tab) => {
+    const { page } = tab;
+    const figure = await page.$eval('#figure', (f) => f.innerHTML);
+    const csv = await b.download(tab, 'envelope.csv');
+    const cases = [['SIG22(-)', 'abc'], ['SIG22(-)', '-200'], ['SIG22(-)', '0'], ['SIG22(-)', ''],
+      ['SIG22(-)', 'T'], ['Ratio k (', 'x'], ['Fibre angle', ''], ['SIGxx of the state', '1e99'],
+      ['TAU12', 'NaN'], ['TAU12', 'inf']];
+    for (const [label, text] of cases) {
+      const input = await b.typeInto(page, label, text);
+      assert.equal(await input.evaluate((e) => e.getAttribute('aria-invalid')), 'true', `${label} "${text}"`);
+      const message = await input.evaluate((e) => document.getElementById(e.id + '-msg').textContent);
+      assert.ok(message.length > 0, `a message beside ${label}`);
+      assert.equal(await page.$eval('#figure', (f) => f.innerHTML), figure);
+      assert.ok((await b.download(tab, 'envelope.csv')).equals(csv));
+      assert.doesNotMatch(await page.$eval('body', (body) => body.innerText), /NaN/);
+      // Put the field right again; its mark goes.
+      const good = { 'SIG22(-)': '200', 'Ratio k (': '0.5', 'Fibre angle': '30', 'SIGxx of the state': '100',
+        TAU12: '70' }[label];
+      await b.typeInto(page, label, good);
+      assert.equal(await input.evaluate((e) => e.getAttribute('aria-invalid')), null);
+    }
+    // No criterion chosen is bad input too: the figure of Tsai-Wu alone stays.
+    await page.click('#c-max-stress');
+    await page.click('#c-tsai-hill');
+    const tsaiWu = await page.$eval('#figure', (f) => f.innerHTML);
+    assert.match(tsaiWu, /TSAI-WU FAILURE CRITERION/);
+    await page.click('#c-tsai-wu');
+    assert.notEqual(await page.$eval('#criteria-msg', (m) => m.textContent), '');
+    assert.equal(await page.$eval('#figure', (f) => f.innerHTML), tsaiWu);
+  });
+});
+
+test('the fragment: read on load, written on change, round trip; unknown keys ignored', async () => {
+  const fragment = '#foo=bar&strengths=1500,1200,40,200,70&criterion=tsai-hill,tsai-wu&envelope=plane' +
+    '&k1=0.5&k2=0.25&angle=30&stress=100,20,10&log=1&units=MPa&lang=en&zzz';
+  let csv;
+  let written;
+  await withTab(fragment, async (tab) => {
+    const { page } = tab;
+    const values = await page.evaluate(() => ['s11p', 's11m', 's22p', 's22m', 's12', 'k1', 'k2', 'angle',
+      'sxx', 'syy', 'txy', 'units'].map((id) => document.getElementById(id).value));
+    assert.deepEqual(values, ['1500', '1200', '40', '200', '70', '0.5', '0.25', '30', '100', '20', '10', 'MPa']);
+    assert.equal(await page.$eval('#log', (c) => c.checked), true);
+    assert.equal(await page.$eval('#c-max-stress', (c) => c.checked), false);
+    assert.equal(await hashMatching(page, /&lang=en$/),
+      '#strengths=1500,1200,40,200,70&criterion=tsai-hill,tsai-wu&envelope=plane&k1=0.5&k2=0.25' +
+      '&angle=30&stress=100,20,10&log=1&units=MPa&lang=en');
+    await b.typeInto(page, 'TAU12', '65');
+    written = await hashMatching(page, /strengths=1500,1200,40,200,65&/);
+    csv = await b.download(tab, 'envelope.csv');
+    // The copy button puts the link on the clipboard.
+    await chrome.browser.defaultBrowserContext().overridePermissions(t.pageUrl, ['clipboard-read',
+      'clipboard-write', 'clipboard-sanitized-write']);
+    await page.click('#copy-link');
+    await page.waitForFunction(() => document.getElementById('copy-status').textContent !== '');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), t.pageUrl + written);
+  });
+  await withTab(written, async (tab) => {
+    assert.equal(await tab.page.evaluate(() => location.hash), written);
+    assert.ok((await b.download(tab, 'envelope.csv')).equals(csv));
+  });
+  // A bad value in the fragment is marked like a typed one, and nothing is drawn.
+  await withTab('#strengths=1500,abc,40,200,70&lang=en', async (tab) => {
+    assert.equal(await tab.page.$eval('#s11m', (e) => e.getAttribute('aria-invalid')), 'true');
+    assert.equal(await tab.page.$eval('#figure', (f) => f.innerHTML), '');
+    assert.doesNotMatch(await tab.page.$eval('body', (body) => body.innerText), /NaN/);
+  });
+});
+
+test('the language: the browser\'s first, then the switch; the figure follows', async () => {
+  const spanish = await b.launch(t, 'es-ES');
+  try {
+    await withTab('', async (tab) => {
+      const { page } = tab;
+      assert.equal(await page.$eval('html', (h) => h.lang), 'es');
+      await b.field(page, 'Ángulo de las fibras');
+      assert.match(await page.$eval('#figure svg title', (e) => e.textContent), /^ENVOLVENTE PARA/);
+      assert.match(await page.$eval('#figure', (f) => f.textContent), /ANGULO DE LAS FIBRAS \(GRADOS\)/);
+      await page.select('#lang', 'en');
+      assert.equal(await page.$eval('html', (h) => h.lang), 'en');
+      await b.field(page, 'Fibre angle (degrees)');
+      assert.match(await page.$eval('#figure svg title', (e) => e.textContent), /^ENVELOPE FOR/);
+      assert.match(await page.$eval('#figure', (f) => f.textContent), /FIBRE ANGLE \(DEGREES\)/);
+      await hashMatching(page, /lang=en$/);
+      const csv = await b.download(tab, 'envelope.csv');
+      const svg = await b.download(tab, 'envelope.svg');
+      assert.ok(svg.equals(b.runPlot(t, csv, ['--lang=en', '--units=MPa'])));
+    }, spanish);
+  } finally {
+    await spanish.close();
+  }
+  await withTab('', async (tab) => {
+    assert.equal(await tab.page.$eval('html', (h) => h.lang), 'en');
+  });
+});
+
+test('a material preset fills the strengths and shows its source', async () => {
+  await withTab('#lang=en', async (tab) => {
+    const { page } = tab;
+    const menu = await b.field(page, 'Material');
+    await menu.select('t300-5208');
+    const values = await page.evaluate(() => ['s11p', 's11m', 's22p', 's22m', 's12']
+      .map((id) => document.getElementById(id).value));
+    assert.deepEqual(values, ['1500', '1500', '40', '246', '68']);
+    assert.match(await page.$eval('#material-source', (s) => s.textContent), /Tsai and H. T. Hahn/);
+    await hashMatching(page, /^#material=t300-5208&/);
+    const csv = await b.download(tab, 'envelope.csv');
+    const set = { strengths: values };
+    assert.ok(csv.equals(b.runCalc(t, calcArgs(set, ['uniaxial-x'], 'tsai-wu'))));
+    // A strength typed over the preset's leaves the preset.
+    await b.typeInto(page, 'SIG11(+)', '1600');
+    assert.equal(await page.$eval('#material', (s) => s.value), '');
+    await hashMatching(page, /^#strengths=1600,1500,40,246,68&/);
+  });
+});
+
+test('the version is the programs\'', async () => {
+  await withTab('', async (tab) => {
+    const version = require('node:child_process').execFileSync(require('node:path').join(t.bin, 'plyrupt-calc'),
+      ['--version']).toString().trim().split(' ')[1];
+    assert.equal(await tab.page.$eval('#version', (v) => v.textContent), version);
+  });
+});
