@@ -79,8 +79,8 @@ std::string page_strength_ratios(const PageState& state) {
   std::string lines;
   for (const Criterion criterion : state.criteria) {
     const FailurePair ratio = strength_ratio(criterion, theta, state.stress, state.strengths);
-    lines += std::string(criterion_word(criterion)) + "," + csv_number(ratio.positive) + "," +
-             csv_number(ratio.negative) + "\n";
+    lines += std::string(criterion_word(criterion)) + "," + number_text(ratio.positive) + "," +
+             number_text(ratio.negative) + "\n";
   }
   return lines;
 }
@@ -91,7 +91,7 @@ std::string page_materials() {
     const StrengthSet& s = m.strengths;
     lines += std::string(m.name) + "\t" + std::string(m.kind);
     for (const float value : {s.sig11_plus, s.sig11_minus, s.sig22_plus, s.sig22_minus, s.tau12}) {
-      lines += "\t" + csv_number(value);
+      lines += "\t" + number_text(value);
     }
     lines += "\t" + std::string(m.source) + "\n";
   }
