@@ -57,7 +57,7 @@ test-sanitize:
 # few minutes on two cores; see docs/numerics.md).
 verify-trig: deps-test
 	cmake -S . -B $(VERIFY_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF \
-	  -DPLYRUPT_BUILD_BENCH=OFF
+	  -DPLYRUPT_BUILD_BENCH=OFF -DPLYRUPT_WASM_TESTS=OFF
 	cmake --build $(VERIFY_DIR) -j $(JOBS) --target plyrupt-verify-trig
 	./$(VERIFY_DIR)/tools/verify_trig/plyrupt-verify-trig --threads $(JOBS)
 
@@ -69,7 +69,7 @@ FUZZ_TARGETS := freeform dialogue envelope_file envelope_csv calc_command_line c
 # to the build folder, never into the repository).
 fuzz:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DPLYRUPT_FUZZ=ON -DPLYRUPT_BUILD_TESTS=OFF -DPLYRUPT_BUILD_BENCH=OFF
+	  -DPLYRUPT_FUZZ=ON -DPLYRUPT_BUILD_TESTS=OFF -DPLYRUPT_BUILD_BENCH=OFF -DPLYRUPT_WASM_TESTS=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	for target in $(FUZZ_TARGETS); do \
 	  mkdir -p $(abspath $(FUZZ_DIR))/corpus-$$target && \
