@@ -29,6 +29,16 @@ constexpr std::uint64_t kHalfPiFixed = 0xc90fdaa22168c234ULL;
 // |x| up to the largest float below pi/4 needs no reduction.
 constexpr std::uint32_t kLargestUnreduced = 0x3f490fda;  // 0.78539812f
 
+// Up to the largest floats below 3pi/4 and 5pi/4, |x| is reduced by pi/2 and
+// by pi in double arithmetic (reduce_near()).
+constexpr std::uint32_t kLargestNearHalfPi = 0x4016cbe3;  // 2.3561943f
+constexpr std::uint32_t kLargestNearPi = 0x407b53d1;      // 3.9269907f
+
+// pi/2 as the double nearest to it plus the double nearest to the rest; the
+// rest's own error is below 2^-109.
+constexpr double kHalfPiHigh = 0x1.921fb54442d18p+0;
+constexpr double kHalfPiLow = 0x1.1a62633145c07p-54;
+
 // 1/n!, each the double nearest to it (n! is exact in double up to 18!, so
 // the one division rounds once).
 constexpr double inverse_factorial(int n) {
@@ -117,6 +127,17 @@ double reduce(std::uint32_t magnitude_bits, unsigned& quadrant) {
   return fraction < 0 ? -r : r;
 }
 
+// r = |x| - N·pi/2 for N = 1 or 2, the float |x| between pi/4 and 5pi/4.
+// N times kHalfPiHigh is exact (N is a power of two), and so is |x| minus it,
+// since |x| lies between half and twice that (Sterbenz); subtracting N times
+// kHalfPiLow rounds once. With |r| >= 2^-25 for every float in this range,
+// the relative error of r stays below 2^-53 + 2^-82, inside the bound that
+// reduce() gives.
+double reduce_near(float magnitude, unsigned quadrant) {
+  const double n = static_cast<double>(quadrant);
+  return (static_cast<double>(magnitude) - n * kHalfPiHigh) - n * kHalfPiLow;
+}
+
 }  // namespace
 
 SineCosineApprox sine_cosine_approx(float radians) {
@@ -131,6 +152,9 @@ SineCosineApprox sine_cosine_approx(float radians) {
   double r = 0.0;
   if (magnitude_bits <= kLargestUnreduced) {
     r = static_cast<double>(std::bit_cast<float>(magnitude_bits));
+  } else if (magnitude_bits <= kLargestNearPi) {
+    quadrant = magnitude_bits <= kLargestNearHalfPi ? 1u : 2u;
+    r = reduce_near(std::bit_cast<float>(magnitude_bits), quadrant);
   } else {
     r = reduce(magnitude_bits, quadrant);
   }

@@ -85,6 +85,21 @@ std::vector<float> range_edges() {
   return with_both_signs(magnitudes);
 }
 
+// The floats around the points where the reduction changes method or
+// quadrant (the largest floats below pi/4, 3pi/4 and 5pi/4: 0x3f490fda,
+// 0x4016cbe3, 0x407b53d1, found from pi to 60 digits) and around the floats
+// nearest pi/2 and pi (0x3fc90fdb, 0x40490fdb), where the reduced angle is
+// smallest and a slip in the reduction shows most.
+std::vector<float> reduction_boundaries() {
+  std::vector<float> magnitudes;
+  for (std::uint32_t centre : {0x3f490fdau, 0x3fc90fdbu, 0x4016cbe3u, 0x40490fdbu, 0x407b53d1u}) {
+    for (std::uint32_t bits = centre - 256; bits <= centre + 256; ++bits) {
+      magnitudes.push_back(std::bit_cast<float>(bits));
+    }
+  }
+  return with_both_signs(magnitudes);
+}
+
 std::vector<float> hard_case_arguments() {
   std::vector<float> magnitudes;
   for (const TrigHardCase& entry : kTrigHardCases) {
@@ -167,6 +182,11 @@ TEST(SineCosineTest, TypedDegreeAnglesAreCorrectlyRounded) {
 TEST(SineCosineTest, EdgesOfTheFloatRangeAreCorrectlyRounded) {
   expect_correctly_rounded(range_edges());
   expect_within_bound(range_edges());
+}
+
+TEST(SineCosineTest, ArgumentsWhereTheReductionChangesAreCorrectlyRounded) {
+  expect_correctly_rounded(reduction_boundaries());
+  expect_within_bound(reduction_boundaries());
 }
 
 TEST(SineCosineTest, ArgumentsTheDoubleValueCannotDecideAreCorrectlyRounded) {
