@@ -7,11 +7,19 @@
 // instruction, which the three-float records of the caller would not allow in
 // baseline x86-64 code. Angles that differ per state get their sines and
 // cosines for the block first, an out-of-line call each.
+//
+// Each block loop is built once per vector width (vector_width.h): the same
+// loop body, compiled for baseline code and, where the build has them, for
+// AVX2 (eight states an instruction instead of four; AVX2 brings no fused
+// multiply-add, and contraction is off, so every lane rounds as the scalar
+// function does). The public functions take the widest the processor runs.
 #include <algorithm>
 #include <cstddef>
 
 #include "criteria/strength_ratio_kernel.h"
+#include "criteria/strength_ratios_by_width.h"
 #include "criteria/trig.h"
+#include "criteria/vector_width.h"
 #include "plyrupt/criteria.h"
 
 namespace plyrupt {
@@ -41,9 +49,12 @@ void copy_states(const StressState* stresses, std::size_t count, StateBlock& blo
   }
 }
 
+// The loop bodies, inlined into each width's function below so that each is
+// compiled for that width.
 template <Criterion kCriterion>
-void block_at_one_angle(const StateBlock& block, std::size_t count, SineCosine angle,
-                        RatioConstants constants, FailurePair* __restrict ratios) {
+[[gnu::always_inline]] inline void one_angle_loop(const StateBlock& block, std::size_t count,
+                                                  SineCosine angle, const RatioConstants& constants,
+                                                  FailurePair* __restrict ratios) {
   for (std::size_t i = 0; i < count; ++i) {
     const StressState stress{block.sig_xx[i], block.sig_yy[i], block.tau_xy[i]};
     ratios[i] = kernel::strength_ratio<kCriterion>(stress, angle, constants);
@@ -51,8 +62,10 @@ void block_at_one_angle(const StateBlock& block, std::size_t count, SineCosine a
 }
 
 template <Criterion kCriterion>
-void block_at_own_angles(const StateBlock& block, const AngleBlock& angles, std::size_t count,
-                         RatioConstants constants, FailurePair* __restrict ratios) {
+[[gnu::always_inline]] inline void own_angles_loop(const StateBlock& block,
+                                                   const AngleBlock& angles, std::size_t count,
+                                                   const RatioConstants& constants,
+                                                   FailurePair* __restrict ratios) {
   for (std::size_t i = 0; i < count; ++i) {
     const StressState stress{block.sig_xx[i], block.sig_yy[i], block.tau_xy[i]};
     const SineCosine angle{angles.sine[i], angles.cosine[i]};
@@ -61,23 +74,84 @@ void block_at_own_angles(const StateBlock& block, const AngleBlock& angles, std:
 }
 
 template <Criterion kCriterion>
-void at_one_angle(float theta_radians, const StressState* stresses, std::size_t count,
-                  const StrengthSet& strengths, FailurePair* ratios) {
+void baseline_block_at_one_angle(const StateBlock& block, std::size_t count, SineCosine angle,
+                                 const RatioConstants& constants, FailurePair* __restrict ratios) {
+  one_angle_loop<kCriterion>(block, count, angle, constants, ratios);
+}
+
+template <Criterion kCriterion>
+void baseline_block_at_own_angles(const StateBlock& block, const AngleBlock& angles,
+                                  std::size_t count, const RatioConstants& constants,
+                                  FailurePair* __restrict ratios) {
+  own_angles_loop<kCriterion>(block, angles, count, constants, ratios);
+}
+
+#if PLYRUPT_AVX2_LOOPS
+template <Criterion kCriterion>
+[[gnu::target("avx2")]] void avx2_block_at_one_angle(const StateBlock& block, std::size_t count,
+                                                     SineCosine angle,
+                                                     const RatioConstants& constants,
+                                                     FailurePair* __restrict ratios) {
+  one_angle_loop<kCriterion>(block, count, angle, constants, ratios);
+}
+
+template <Criterion kCriterion>
+[[gnu::target("avx2")]] void avx2_block_at_own_angles(const StateBlock& block,
+                                                      const AngleBlock& angles, std::size_t count,
+                                                      const RatioConstants& constants,
+                                                      FailurePair* __restrict ratios) {
+  own_angles_loop<kCriterion>(block, angles, count, constants, ratios);
+}
+#endif
+
+using OneAngleBlock = void (*)(const StateBlock&, std::size_t, SineCosine, const RatioConstants&,
+                               FailurePair*);
+using OwnAnglesBlock = void (*)(const StateBlock&, const AngleBlock&, std::size_t,
+                                const RatioConstants&, FailurePair*);
+
+template <Criterion kCriterion>
+OneAngleBlock one_angle_block(VectorWidth width) {
+#if PLYRUPT_AVX2_LOOPS
+  if (width == VectorWidth::kAvx2 && vector_width_runs_here(width)) {
+    return avx2_block_at_one_angle<kCriterion>;
+  }
+#endif
+  static_cast<void>(width);
+  return baseline_block_at_one_angle<kCriterion>;
+}
+
+template <Criterion kCriterion>
+OwnAnglesBlock own_angles_block(VectorWidth width) {
+#if PLYRUPT_AVX2_LOOPS
+  if (width == VectorWidth::kAvx2 && vector_width_runs_here(width)) {
+    return avx2_block_at_own_angles<kCriterion>;
+  }
+#endif
+  static_cast<void>(width);
+  return baseline_block_at_own_angles<kCriterion>;
+}
+
+template <Criterion kCriterion>
+void at_one_angle(VectorWidth width, float theta_radians, const StressState* stresses,
+                  std::size_t count, const StrengthSet& strengths, FailurePair* ratios) {
+  const OneAngleBlock block_ratios = one_angle_block<kCriterion>(width);
   const SineCosine angle = sine_cosine(theta_radians);
   const RatioConstants constants = kernel::ratio_constants(strengths);
   StateBlock block;
   for (std::size_t start = 0; start < count; start += kBlock) {
     const std::size_t size = std::min(kBlock, count - start);
     copy_states(stresses + start, size, block);
-    block_at_one_angle<kCriterion>(block, size, angle, constants, ratios + start);
+    block_ratios(block, size, angle, constants, ratios + start);
   }
 }
 
 // `to_radians` turns each given angle into the angle strength_ratio() would
 // be called with.
 template <Criterion kCriterion, typename ToRadians>
-void at_own_angles(const float* given_angles, ToRadians to_radians, const StressState* stresses,
-                   std::size_t count, const StrengthSet& strengths, FailurePair* ratios) {
+void at_own_angles(VectorWidth width, const float* given_angles, ToRadians to_radians,
+                   const StressState* stresses, std::size_t count, const StrengthSet& strengths,
+                   FailurePair* ratios) {
+  const OwnAnglesBlock block_ratios = own_angles_block<kCriterion>(width);
   const RatioConstants constants = kernel::ratio_constants(strengths);
   StateBlock block;
   AngleBlock angles;
@@ -89,60 +163,82 @@ void at_own_angles(const float* given_angles, ToRadians to_radians, const Stress
       angles.cosine[i] = angle.cosine;
     }
     copy_states(stresses + start, size, block);
-    block_at_own_angles<kCriterion>(block, angles, size, constants, ratios + start);
+    block_ratios(block, angles, size, constants, ratios + start);
   }
 }
 
 template <typename ToRadians>
-void at_given_angles(Criterion criterion, std::span<const float> given_angles, ToRadians to_radians,
-                     std::span<const StressState> stresses, const StrengthSet& strengths,
-                     std::span<FailurePair> ratios) {
+void at_given_angles(VectorWidth width, Criterion criterion, std::span<const float> given_angles,
+                     ToRadians to_radians, std::span<const StressState> stresses,
+                     const StrengthSet& strengths, std::span<FailurePair> ratios) {
   const std::size_t count = std::min({given_angles.size(), stresses.size(), ratios.size()});
   const float* angles = given_angles.data();
   switch (criterion) {
     case Criterion::kMaxStress:
-      return at_own_angles<Criterion::kMaxStress>(angles, to_radians, stresses.data(), count,
+      return at_own_angles<Criterion::kMaxStress>(width, angles, to_radians, stresses.data(), count,
                                                   strengths, ratios.data());
     case Criterion::kTsaiHill:
-      return at_own_angles<Criterion::kTsaiHill>(angles, to_radians, stresses.data(), count,
+      return at_own_angles<Criterion::kTsaiHill>(width, angles, to_radians, stresses.data(), count,
                                                  strengths, ratios.data());
     case Criterion::kTsaiWu:
       break;
   }
-  at_own_angles<Criterion::kTsaiWu>(angles, to_radians, stresses.data(), count, strengths,
+  at_own_angles<Criterion::kTsaiWu>(width, angles, to_radians, stresses.data(), count, strengths,
                                     ratios.data());
 }
 
 }  // namespace
 
-void strength_ratios(Criterion criterion, float theta_radians,
+void strength_ratios(VectorWidth width, Criterion criterion, float theta_radians,
                      std::span<const StressState> stresses, const StrengthSet& strengths,
                      std::span<FailurePair> ratios) {
   const std::size_t count = std::min(stresses.size(), ratios.size());
   switch (criterion) {
     case Criterion::kMaxStress:
-      return at_one_angle<Criterion::kMaxStress>(theta_radians, stresses.data(), count, strengths,
-                                                 ratios.data());
+      return at_one_angle<Criterion::kMaxStress>(width, theta_radians, stresses.data(), count,
+                                                 strengths, ratios.data());
     case Criterion::kTsaiHill:
-      return at_one_angle<Criterion::kTsaiHill>(theta_radians, stresses.data(), count, strengths,
-                                                ratios.data());
+      return at_one_angle<Criterion::kTsaiHill>(width, theta_radians, stresses.data(), count,
+                                                strengths, ratios.data());
     case Criterion::kTsaiWu:
       break;
   }
-  at_one_angle<Criterion::kTsaiWu>(theta_radians, stresses.data(), count, strengths, ratios.data());
+  at_one_angle<Criterion::kTsaiWu>(width, theta_radians, stresses.data(), count, strengths,
+                                   ratios.data());
+}
+
+void strength_ratios(VectorWidth width, Criterion criterion, std::span<const float> theta_radians,
+                     std::span<const StressState> stresses, const StrengthSet& strengths,
+                     std::span<FailurePair> ratios) {
+  at_given_angles(
+      width, criterion, theta_radians, [](float radians) { return radians; }, stresses, strengths,
+      ratios);
+}
+
+void strength_ratios_at_degrees(VectorWidth width, Criterion criterion,
+                                std::span<const float> degrees,
+                                std::span<const StressState> stresses, const StrengthSet& strengths,
+                                std::span<FailurePair> ratios) {
+  at_given_angles(width, criterion, degrees, radians_from_degrees, stresses, strengths, ratios);
+}
+
+void strength_ratios(Criterion criterion, float theta_radians,
+                     std::span<const StressState> stresses, const StrengthSet& strengths,
+                     std::span<FailurePair> ratios) {
+  strength_ratios(widest_vector_width(), criterion, theta_radians, stresses, strengths, ratios);
 }
 
 void strength_ratios(Criterion criterion, std::span<const float> theta_radians,
                      std::span<const StressState> stresses, const StrengthSet& strengths,
                      std::span<FailurePair> ratios) {
-  at_given_angles(
-      criterion, theta_radians, [](float radians) { return radians; }, stresses, strengths, ratios);
+  strength_ratios(widest_vector_width(), criterion, theta_radians, stresses, strengths, ratios);
 }
 
 void strength_ratios_at_degrees(Criterion criterion, std::span<const float> degrees,
                                 std::span<const StressState> stresses, const StrengthSet& strengths,
                                 std::span<FailurePair> ratios) {
-  at_given_angles(criterion, degrees, radians_from_degrees, stresses, strengths, ratios);
+  strength_ratios_at_degrees(widest_vector_width(), criterion, degrees, stresses, strengths,
+                             ratios);
 }
 
 }  // namespace plyrupt

@@ -1,6 +1,7 @@
 // strength_ratios() against strength_ratio(), state by state, to the bit: over
 // random states of every magnitude and over the values where IEEE arithmetic
-// has its special cases, at one angle for all and at an angle per state.
+// has its special cases, at one angle for all and at an angle per state, with
+// the loops of every vector width this processor runs.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "criteria/max_stress_state.h"
+#include "criteria/strength_ratios_by_width.h"
+#include "criteria/vector_width.h"
 #include "criteria_test_support.h"
 #include "plyrupt/criteria.h"
 
@@ -96,6 +99,10 @@ std::vector<StressState> test_states() {
   return states;
 }
 
+const char* width_name(VectorWidth width) {
+  return width == VectorWidth::kAvx2 ? "AVX2" : "baseline";
+}
+
 struct Mismatch {
   int count = 0;
   void check(Criterion criterion, float theta, const StressState& state, const FailurePair& got,
@@ -112,17 +119,20 @@ struct Mismatch {
 TEST(StrengthRatios, OneAngleForAllEqualsEachStateAlone) {
   const std::vector<StressState> states = test_states();
   std::vector<FailurePair> ratios(states.size());
-  for (const StrengthSet& ply : {kReference, kCarbonEpoxy, kGlassEpoxy, kStiffMatrix}) {
-    for (Criterion criterion : kAllCriteria) {
-      for (float degrees : {0.0f, 30.0f, -45.0f, 90.0f, 17.25f, -89.5f}) {
-        const float theta = radians_from_degrees(degrees);
-        strength_ratios(criterion, theta, states, ply, ratios);
-        Mismatch mismatch;
-        for (std::size_t i = 0; i < states.size(); ++i) {
-          mismatch.check(criterion, theta, states[i], ratios[i],
-                         strength_ratio(criterion, theta, states[i], ply));
+  for (VectorWidth width : vector_widths_here()) {
+    for (const StrengthSet& ply : {kReference, kCarbonEpoxy, kGlassEpoxy, kStiffMatrix}) {
+      for (Criterion criterion : kAllCriteria) {
+        for (float degrees : {0.0f, 30.0f, -45.0f, 90.0f, 17.25f, -89.5f}) {
+          const float theta = radians_from_degrees(degrees);
+          strength_ratios(width, criterion, theta, states, ply, ratios);
+          Mismatch mismatch;
+          for (std::size_t i = 0; i < states.size(); ++i) {
+            mismatch.check(criterion, theta, states[i], ratios[i],
+                           strength_ratio(criterion, theta, states[i], ply));
+          }
+          EXPECT_EQ(mismatch.count, 0)
+              << criterion_name(criterion) << " at " << degrees << ", " << width_name(width);
         }
-        EXPECT_EQ(mismatch.count, 0) << criterion_name(criterion) << " at " << degrees;
       }
     }
   }
@@ -143,17 +153,34 @@ TEST(StrengthRatios, AnAnglePerStateEqualsEachStateAlone) {
 
   std::vector<FailurePair> by_radians(states.size());
   std::vector<FailurePair> by_degrees(states.size());
-  for (Criterion criterion : kAllCriteria) {
-    strength_ratios(criterion, radians, states, kReference, by_radians);
-    strength_ratios_at_degrees(criterion, degrees, states, kReference, by_degrees);
-    Mismatch mismatch;
-    for (std::size_t i = 0; i < states.size(); ++i) {
-      const FailurePair want = strength_ratio(criterion, radians[i], states[i], kReference);
-      mismatch.check(criterion, radians[i], states[i], by_radians[i], want);
-      mismatch.check(criterion, radians[i], states[i], by_degrees[i], want);
+  for (VectorWidth width : vector_widths_here()) {
+    for (Criterion criterion : kAllCriteria) {
+      strength_ratios(width, criterion, radians, states, kReference, by_radians);
+      strength_ratios_at_degrees(width, criterion, degrees, states, kReference, by_degrees);
+      Mismatch mismatch;
+      for (std::size_t i = 0; i < states.size(); ++i) {
+        const FailurePair want = strength_ratio(criterion, radians[i], states[i], kReference);
+        mismatch.check(criterion, radians[i], states[i], by_radians[i], want);
+        mismatch.check(criterion, radians[i], states[i], by_degrees[i], want);
+      }
+      EXPECT_EQ(mismatch.count, 0) << criterion_name(criterion) << ", " << width_name(width);
     }
-    EXPECT_EQ(mismatch.count, 0) << criterion_name(criterion);
   }
+}
+
+// The public functions take the widest loops this processor runs, and
+// x86-64 processors with AVX2 get them where the build has them.
+TEST(StrengthRatios, TheWidestWidthThatRunsHere) {
+  const std::vector<VectorWidth> widths = vector_widths_here();
+  ASSERT_FALSE(widths.empty());
+  EXPECT_EQ(widths.front(), VectorWidth::kBaseline);
+  EXPECT_EQ(widest_vector_width(), widths.back());
+  for (VectorWidth width : widths) EXPECT_TRUE(vector_width_runs_here(width));
+#if PLYRUPT_AVX2_LOOPS
+  EXPECT_EQ(vector_width_runs_here(VectorWidth::kAvx2), __builtin_cpu_supports("avx2") != 0);
+#else
+  EXPECT_FALSE(vector_width_runs_here(VectorWidth::kAvx2));
+#endif
 }
 
 // Maximum stress of any state evaluates the same comparisons as the closed
