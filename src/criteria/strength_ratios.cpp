@@ -86,55 +86,39 @@ void baseline_block_at_own_angles(const StateBlock& block, const AngleBlock& ang
   own_angles_loop<kCriterion>(block, angles, count, constants, ratios);
 }
 
+// The same loops for AVX2, where the build has them (otherwise these are
+// baseline code too, and never chosen).
 #if PLYRUPT_AVX2_LOOPS
+#define PLYRUPT_FOR_AVX2 [[gnu::target("avx2")]]
+#else
+#define PLYRUPT_FOR_AVX2
+#endif
+
 template <Criterion kCriterion>
-[[gnu::target("avx2")]] void avx2_block_at_one_angle(const StateBlock& block, std::size_t count,
-                                                     SineCosine angle,
-                                                     const RatioConstants& constants,
-                                                     FailurePair* __restrict ratios) {
+PLYRUPT_FOR_AVX2 void avx2_block_at_one_angle(const StateBlock& block, std::size_t count,
+                                              SineCosine angle, const RatioConstants& constants,
+                                              FailurePair* __restrict ratios) {
   one_angle_loop<kCriterion>(block, count, angle, constants, ratios);
 }
 
 template <Criterion kCriterion>
-[[gnu::target("avx2")]] void avx2_block_at_own_angles(const StateBlock& block,
-                                                      const AngleBlock& angles, std::size_t count,
-                                                      const RatioConstants& constants,
-                                                      FailurePair* __restrict ratios) {
+PLYRUPT_FOR_AVX2 void avx2_block_at_own_angles(const StateBlock& block, const AngleBlock& angles,
+                                               std::size_t count, const RatioConstants& constants,
+                                               FailurePair* __restrict ratios) {
   own_angles_loop<kCriterion>(block, angles, count, constants, ratios);
 }
-#endif
 
-using OneAngleBlock = void (*)(const StateBlock&, std::size_t, SineCosine, const RatioConstants&,
-                               FailurePair*);
-using OwnAnglesBlock = void (*)(const StateBlock&, const AngleBlock&, std::size_t,
-                                const RatioConstants&, FailurePair*);
-
-template <Criterion kCriterion>
-OneAngleBlock one_angle_block(VectorWidth width) {
-#if PLYRUPT_AVX2_LOOPS
-  if (width == VectorWidth::kAvx2 && vector_width_runs_here(width)) {
-    return avx2_block_at_one_angle<kCriterion>;
-  }
-#endif
-  static_cast<void>(width);
-  return baseline_block_at_one_angle<kCriterion>;
-}
-
-template <Criterion kCriterion>
-OwnAnglesBlock own_angles_block(VectorWidth width) {
-#if PLYRUPT_AVX2_LOOPS
-  if (width == VectorWidth::kAvx2 && vector_width_runs_here(width)) {
-    return avx2_block_at_own_angles<kCriterion>;
-  }
-#endif
-  static_cast<void>(width);
-  return baseline_block_at_own_angles<kCriterion>;
+// The loop for `width` if it runs here, the baseline loop otherwise.
+template <typename BlockLoop>
+BlockLoop for_width(VectorWidth width, BlockLoop baseline, BlockLoop avx2) {
+  return width == VectorWidth::kAvx2 && vector_width_runs_here(width) ? avx2 : baseline;
 }
 
 template <Criterion kCriterion>
 void at_one_angle(VectorWidth width, float theta_radians, const StressState* stresses,
                   std::size_t count, const StrengthSet& strengths, FailurePair* ratios) {
-  const OneAngleBlock block_ratios = one_angle_block<kCriterion>(width);
+  const auto block_ratios = for_width(width, baseline_block_at_one_angle<kCriterion>,
+                                      avx2_block_at_one_angle<kCriterion>);
   const SineCosine angle = sine_cosine(theta_radians);
   const RatioConstants constants = kernel::ratio_constants(strengths);
   StateBlock block;
@@ -151,7 +135,8 @@ template <Criterion kCriterion, typename ToRadians>
 void at_own_angles(VectorWidth width, const float* given_angles, ToRadians to_radians,
                    const StressState* stresses, std::size_t count, const StrengthSet& strengths,
                    FailurePair* ratios) {
-  const OwnAnglesBlock block_ratios = own_angles_block<kCriterion>(width);
+  const auto block_ratios = for_width(width, baseline_block_at_own_angles<kCriterion>,
+                                      avx2_block_at_own_angles<kCriterion>);
   const RatioConstants constants = kernel::ratio_constants(strengths);
   StateBlock block;
   AngleBlock angles;
