@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "textio/typed_numbers.h"
+#include "textio/reading/typed_numbers.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 
 #include "app/run.h"
 #include "input/strength_file.h"
-#include "textio/free_form_read.h"
-#include "textio/line_source.h"
+#include "textio/reading/free_form_read.h"
+#include "textio/reading/line_source.h"
 
 namespace {
 

@@ -3,23 +3,14 @@
 #include <cmath>
 #include <string_view>
 
-#include "formats/envelope_csv.h"
-#include "formats/envelope_format.h"
+#include "request/criterion_words.h"
+#include "request/envelope_load.h"
+#include "request/strength_words.h"
 
 namespace py = pybind11;
 
 namespace plyrupt::python {
 namespace {
-
-template <typename Entry>
-std::string quoted_words(std::span<const Entry> entries) {
-  std::string words;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (i > 0) words += i + 1 == entries.size() ? " or " : ", ";
-    words += "'" + std::string(entries[i].word) + "'";
-  }
-  return words;
-}
 
 // Python's repr of the value, for messages.
 std::string shown(const py::handle& value) { return py::repr(value).cast<std::string>(); }
@@ -41,14 +32,15 @@ std::optional<double> number_value(const py::handle& value) {
   return number;
 }
 
-constexpr const char* kStrengthNames[] = {"SIG11(+)", "SIG11(-)", "SIG22(+)", "SIG22(-)", "TAU12"};
+// A keyword spells each word of the request as it stands: k1.
+constexpr std::string_view kKeywordPrefix = "";
 
 }  // namespace
 
 Criterion criterion_argument(const std::string& word) {
-  if (const std::optional<Criterion> criterion = criterion_from_word(word)) return *criterion;
-  throw py::value_error("unknown criterion '" + word + "': expected " +
-                        quoted_words(all_criterion_names()));
+  const Result<Criterion> criterion = criterion_from_text(word);
+  if (!criterion) throw py::value_error(criterion.error());
+  return *criterion;
 }
 
 StrengthSet strengths_argument(const py::handle& strengths) {
@@ -68,53 +60,35 @@ StrengthSet strengths_argument(const py::handle& strengths) {
     const py::object item = sequence[i];
     const std::optional<double> number = number_value(item);
     if (!number) {
-      throw py::value_error(std::string(kStrengthNames[i]) + " must be a number, not " +
+      throw py::value_error(std::string(strength_name(i)) + " must be a number, not " +
                             shown(item));
     }
     values[i] = static_cast<float>(*number);
-    if (!(values[i] > 0.0f) || !std::isfinite(values[i])) {
-      throw py::value_error(std::string(kStrengthNames[i]) +
-                            " must be a positive finite number (in single precision), not " +
-                            shown(item));
-    }
   }
-  return StrengthSet{values[0], values[1], values[2], values[3], values[4]};
+  const Result<StrengthSet> checked =
+      checked_strengths(StrengthSet{values[0], values[1], values[2], values[3], values[4]});
+  if (!checked) throw py::value_error(checked.error() + " (in single precision)");
+  return *checked;
 }
 
 Load load_argument(const std::string& word, const py::handle& k, const py::handle& k1,
                    const py::handle& k2) {
-  const std::optional<EnvelopeType> type = load_from_word(word);
-  if (!type) {
-    throw py::value_error("unknown load '" + word + "': expected " +
-                          quoted_words(all_envelope_types()));
-  }
-  const EnvelopeTypeFormat& format = envelope_type_format(*type);
-  struct Ratio {
-    const py::handle& value;
-    const char* name;
-    int takes;  // the ratio count of the loads that take it
+  const Result<EnvelopeType> type = envelope_type_from_text(word);
+  if (!type) throw py::value_error("load: " + type.error());
+  // The ratios as numbers; a ratio that is no number is refused here, one
+  // that does not fit the load by the request's own check.
+  auto ratio = [](const py::handle& value, const char* name) -> std::optional<float> {
+    if (value.is_none()) return std::nullopt;
+    const std::optional<double> number = number_value(value);
+    if (!number) {
+      throw py::value_error(std::string(name) + " must be a finite number, not " + shown(value));
+    }
+    return static_cast<float>(*number);
   };
-  const Ratio ratios[] = {{k, "k", 1}, {k1, "k1", 2}, {k2, "k2", 2}};
-  const char* const needs[] = {"takes no ratio", "needs k only", "needs k1 and k2 only"};
-  float values[2] = {0.0f, 0.0f};
-  int next = 0;
-  for (const Ratio& ratio : ratios) {
-    const bool given = !ratio.value.is_none();
-    const bool wanted = ratio.takes == format.ratio_count;
-    if (given != wanted) {
-      throw py::value_error("load '" + word + "' " + needs[format.ratio_count] + ": " + ratio.name +
-                            (given ? " is not one of its ratios" : " is missing"));
-    }
-    if (!given) continue;
-    const std::optional<double> number = number_value(ratio.value);
-    const float value = number ? static_cast<float>(*number) : 0.0f;
-    if (!number || !std::isfinite(value)) {
-      throw py::value_error(std::string(ratio.name) + " must be a finite number, not " +
-                            shown(ratio.value));
-    }
-    values[next++] = value;
-  }
-  return format.load(values[0], values[1]);
+  const Result<EnvelopeLoad> load = envelope_load_from(
+      *type, LoadRatios<float>{ratio(k, "k"), ratio(k1, "k1"), ratio(k2, "k2")}, kKeywordPrefix);
+  if (!load) throw py::value_error(load.error());
+  return load_of(*load);
 }
 
 float single_number(const py::handle& value, const char* name) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "arguments.h"
+#include "formats/envelope_format.h"
 #include "formats/materials.h"
 #include "plyrupt/criteria.h"
 #include "ratio_arrays.h"
@@ -17,11 +18,6 @@ namespace py = pybind11;
 
 namespace plyrupt::python {
 namespace {
-
-// The angle column of plyrupt-calc's envelope CSV: 90 degrees, then half a
-// degree less each row, in single precision.
-constexpr float kFirstEnvelopeDegrees = 90.0f;
-constexpr float kEnvelopeStepDegrees = 0.5f;
 
 py::dict envelope_arrays(const std::string& criterion_word, const std::string& load_word,
                          const py::object& strengths_value, const py::object& k,
@@ -37,7 +33,7 @@ py::dict envelope_arrays(const std::string& criterion_word, const std::string& l
   float* positive_data = positive.mutable_data();
   float* negative_data = negative.mutable_data();
   for (std::size_t n = 0; n < rows.size(); ++n) {
-    degrees_data[n] = kFirstEnvelopeDegrees - kEnvelopeStepDegrees * static_cast<float>(n);
+    degrees_data[n] = nominal_envelope_degrees(n);
     positive_data[n] = rows[n].failure.positive;
     negative_data[n] = -rows[n].failure.negative;
   }

@@ -1,7 +1,7 @@
 // The banner and introduction that open every run (23 lines).
 #pragma once
 
-#include "textio/layout.h"
+#include "textio/layout/layout.h"
 
 namespace plyrupt {
 

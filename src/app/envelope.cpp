@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "formats/envelope_format.h"
-#include "textio/record_writer.h"
-#include "textio/text_file.h"
+#include "textio/layout/record_writer.h"
+#include "textio/system/text_file.h"
 
 namespace plyrupt {
 namespace {
@@ -22,20 +22,15 @@ constexpr LayoutItem kSaved[] = {kSlash,
 
 void save_envelope(LineFile& file, LineSink& console, const RunRequest& request,
                    const std::vector<EnvelopeRow>& rows) {
-  const auto& envelope_request = std::get<EnvelopeRequest>(request.analysis);
-  write_envelope_file(file, request.criterion, envelope_request.type, envelope_request.ratio_k,
-                      envelope_request.ratio_k2, rows);
+  write_envelope_file(file, request.criterion, std::get<EnvelopeLoad>(request.analysis), rows);
   // "Saved" only once the file has closed: a close can still fail.
   file.close();
   write_record(console, kSaved);
 }
 
 void run_envelope_analysis(LineSink& console, const RunRequest& request) {
-  const auto& envelope_request = std::get<EnvelopeRequest>(request.analysis);
-  const EnvelopeTypeFormat& format = envelope_type_format(envelope_request.type);
-  const std::vector<EnvelopeRow> rows =
-      envelope(request.criterion, format.load(envelope_request.ratio_k, envelope_request.ratio_k2),
-               request.strengths);
+  const std::vector<EnvelopeRow> rows = envelope(
+      request.criterion, load_of(std::get<EnvelopeLoad>(request.analysis)), request.strengths);
 
   TextFile file = open_rewritten(kEnvelopeFileName);
   FileOutput data(file);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "input/run_request.h"
-#include "textio/line_sink.h"
+#include "textio/layout/line_sink.h"
 
 namespace plyrupt {
 
@@ -18,7 +18,7 @@ namespace plyrupt {
 void save_envelope(LineFile& file, LineSink& console, const RunRequest& request,
                    const std::vector<EnvelopeRow>& rows);
 
-// For a request whose analysis is an EnvelopeRequest: builds the whole
+// For a request whose analysis is an EnvelopeLoad: builds the whole
 // table, then saves it in "Envelop.txt" (save_envelope).
 void run_envelope_analysis(LineSink& console, const RunRequest& request);
 

@@ -8,9 +8,9 @@
 #include "app/envelope.h"
 #include "app/single_angle.h"
 #include "input/dialogue.h"
-#include "textio/console.h"
-#include "textio/fatal.h"
-#include "textio/record_writer.h"
+#include "textio/reading/console.h"
+#include "textio/system/fatal.h"
+#include "textio/layout/record_writer.h"
 
 namespace plyrupt {
 namespace {

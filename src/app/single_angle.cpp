@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "textio/record_writer.h"
-#include "textio/text_file.h"
+#include "textio/layout/record_writer.h"
+#include "textio/system/text_file.h"
 
 namespace plyrupt {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "formats/answer_report.h"
 #include "input/run_request.h"
-#include "textio/line_sink.h"
+#include "textio/layout/line_sink.h"
 
 namespace plyrupt {
 

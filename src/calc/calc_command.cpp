@@ -7,8 +7,10 @@
 #include "calc/default_strengths.h"
 #include "calc/material_list.h"
 #include "calc/table_output.h"
-#include "textio/system_failure.h"
-#include "textio/write_all.h"
+#include "request/option_scanner.h"
+#include "textio/system/exit_status.h"
+#include "textio/system/system_failure.h"
+#include "textio/system/write_all.h"
 
 #ifndef PLYRUPT_VERSION
 #define PLYRUPT_VERSION "unknown"
@@ -68,36 +70,34 @@ std::string output_text(const ResultTable& table, OutputFormat format) {
   return table_text(table);
 }
 
-// A usage message quotes what was typed, which may hold a line end or
-// another control character; each becomes '?', so the message stays one
-// line.
-std::string one_line(std::string message) {
-  for (char& c : message) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return message;
-}
-
-// The text for standard output, or nothing after a usage message on `err`.
+// The text for standard output, or nothing after a message on `err`.
 std::optional<std::string> calc_output(const std::vector<std::string>& arguments,
                                        std::ostream& err) {
-  const CalcOptions options = read_calc_options(arguments);
-  if (options.help) return kHelp;
-  if (options.version) return std::string(kProgram) + " " + PLYRUPT_VERSION + "\n";
-  if (options.list_materials) return material_list_text();
-  if (!options.request) {
-    err << kProgram << ": " << one_line(options.usage_error) << "\n";
+  const Result<CalcOptions> options = read_calc_options(arguments);
+  if (!options) {
+    err << usage_message(kProgram, options.refusal());
     return std::nullopt;
   }
-  const CalcRequest& request = *options.request;
+  if (const auto* information = std::get_if<CalcInformation>(&*options)) {
+    switch (*information) {
+      case CalcInformation::kHelp:
+        return kHelp;
+      case CalcInformation::kVersion:
+        return std::string(kProgram) + " " + PLYRUPT_VERSION + "\n";
+      case CalcInformation::kMaterials:
+        break;
+    }
+    return material_list_text();
+  }
+  const CalcRequest& request = std::get<CalcRequest>(*options);
   std::optional<StrengthSet> strengths = request.strengths;
   if (!strengths) {
-    DefaultStrengths from_file = read_default_strengths();
-    if (!from_file.strengths) {
-      err << kProgram << ": " << from_file.error << "\n";
+    const Result<StrengthSet> from_file = read_default_strengths();
+    if (!from_file) {
+      err << kProgram << ": " << from_file.error() << "\n";
       return std::nullopt;
     }
-    strengths = from_file.strengths;
+    strengths = *from_file;
   }
   return output_text(compute_results(request, *strengths), request.format);
 }
@@ -109,11 +109,11 @@ int run_calc_command(const std::vector<std::string>& arguments, std::ostream& ou
   const std::optional<std::string> output = calc_output(arguments, err);
   if (!output) {
     err.flush();
-    return kCalcUsage;
+    return kExitUsage;
   }
-  return run_reporting_fatal({err, kProgram, kCalcWriteFailure, kBrokenPipeStatus}, [&] {
+  return run_reporting_fatal({err, kProgram, kExitWriteFailure, kExitBrokenPipe}, [&] {
     write_whole(out, *output, "standard output");
-    return kCalcSuccess;
+    return kExitSuccess;
   });
 }
 

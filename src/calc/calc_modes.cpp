@@ -55,25 +55,25 @@ ResultTable single_angle_table(const CalcRequest& request, const AngleMode& mode
 
 // How the text table's heading names the load of an envelope: its word, then
 // the stress alone or the ratios of the other stresses to SIGxx.
-std::string envelope_load_text(const EnvelopeMode& mode) {
-  const EnvelopeTypeFormat& format = envelope_type_format(mode.type);
+std::string envelope_load_text(const EnvelopeLoad& load) {
+  const EnvelopeTypeFormat& format = envelope_type_format(load.type);
   const std::string word(format.word);
   switch (format.ratio_count) {
     case 0:
       return word + ", " + std::string(format.stress) + " alone";
     case 1:
-      return word + ", SIGyy = " + number_text(mode.k1) + " SIGxx";
+      return word + ", SIGyy = " + number_text(load.k1) + " SIGxx";
     default:
-      return word + ", SIGyy = " + number_text(mode.k1) +
-             " SIGxx, TAUxy = " + number_text(mode.k2) + " SIGxx";
+      return word + ", SIGyy = " + number_text(load.k1) +
+             " SIGxx, TAUxy = " + number_text(load.k2) + " SIGxx";
   }
 }
 
 ResultTable envelope_mode_table(const CalcRequest& request, const EnvelopeMode& mode,
                                 const StrengthSet& strengths) {
-  ResultTable table = envelope_table(request.criteria, mode.type, mode.k1, mode.k2, strengths);
-  table.heading = {strengths_line(strengths),
-                   "Load:      " + envelope_load_text(mode) + ", fibres at +90 to -90 degrees"};
+  ResultTable table = envelope_table(request.criteria, mode.load, strengths);
+  table.heading = {strengths_line(strengths), "Load:      " + envelope_load_text(mode.load) +
+                                                  ", fibres at +90 to -90 degrees"};
   return table;
 }
 

@@ -1,21 +1,29 @@
 #include "calc/calc_options.h"
 
-#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <span>
 #include <string_view>
 
-#include "calc/calc_command_line.h"
-#include "textio/typed_numbers.h"
-#include "calc/strength_check.h"
-#include "formats/envelope_csv.h"
 #include "formats/materials.h"
+#include "request/criterion_words.h"
+#include "request/envelope_load.h"
+#include "request/option_scanner.h"
+#include "request/state_words.h"
+#include "request/strength_words.h"
 
 namespace plyrupt {
 namespace {
 
-constexpr std::size_t kStrengthCount = 5;
-constexpr std::size_t kStressComponents = 3;
+// A command line spells each word of the request as an option: --k1.
+constexpr std::string_view kOptionPrefix = "--";
 
-constexpr std::string_view kAllCriteria = "all";
+constexpr OptionSpec kOptions[] = {
+    {"strengths", 0, true}, {"material", 0, true}, {"criterion", 0, true}, {"format", 0, true},
+    {"angle", 0, true},     {"envelope", 0, true}, {"stress", 0, true},    {"k", 0, true},
+    {"k1", 0, true},        {"k2", 0, true},       {"help", 'h', false},   {"version", 0, false},
+    {"list-materials", 0, false},
+};
 
 struct FormatWord {
   OutputFormat format;
@@ -24,203 +32,119 @@ struct FormatWord {
 constexpr FormatWord kFormatWords[] = {
     {OutputFormat::kText, "text"}, {OutputFormat::kCsv, "csv"}, {OutputFormat::kJson, "json"}};
 
-// A value read from the command line, or the one line that says what is
-// wrong with it.
-template <typename T>
-struct Checked {
-  std::optional<T> value;
-  std::string error;
-};
-
-template <typename T>
-Checked<T> refused(std::string what) {
-  return {std::nullopt, std::move(what)};
+// The refusal of the option `name`: "--name: " before its reason.
+Refusal of_option(std::string_view name, const Refusal& refusal) {
+  return in_context(std::string(kOptionPrefix) + std::string(name) + ": ", refusal);
 }
 
-// The words of a table for a message: "text, csv, json".
-template <typename Entry>
-std::string words_of(std::span<const Entry> entries, std::string_view last = {}) {
+Result<StrengthSet> material_strengths(const std::string& name) {
+  if (const Material* material = find_material(name)) return material->strengths;
   std::string words;
-  for (const Entry& entry : entries) {
+  for (const Material& entry : all_materials()) {
     if (!words.empty()) words += ", ";
-    if constexpr (requires { entry.word; }) {
-      words += entry.word;
-    } else {
-      words += entry.name;
-    }
+    words += entry.name;
   }
-  if (!last.empty()) words += ", " + std::string(last);
-  return words;
+  return Refusal{"--material: unknown material '" + name + "' (" + words + ")", "unknown-word"};
 }
 
-// The value of a one-number option.
-Checked<float> one_number(const std::string& option, const std::string& text) {
-  CommandNumbers numbers = read_command_numbers(text, 1);
-  if (!numbers.error.empty()) return refused<float>(option + ": " + numbers.error);
-  return {numbers.values[0], {}};
-}
-
-Checked<StrengthSet> strengths_from(const std::string& text) {
-  CommandNumbers numbers = read_command_numbers(text, kStrengthCount);
-  if (!numbers.error.empty()) return refused<StrengthSet>("--strengths: " + numbers.error);
-  const std::vector<float>& v = numbers.values;
-  const StrengthSet strengths{v[0], v[1], v[2], v[3], v[4]};
-  const std::string refusal = strength_refusal(strengths);
-  if (!refusal.empty()) return refused<StrengthSet>("--strengths: " + refusal);
-  return {strengths, {}};
-}
-
-Checked<StrengthSet> material_strengths(const std::string& name) {
-  if (const Material* material = find_material(name)) return {material->strengths, {}};
-  return refused<StrengthSet>("--material: unknown material '" + name + "' (" +
-                              words_of(all_materials()) + ")");
-}
-
-// `all`, or a comma list of criterion words, each once, in the order given.
-Checked<std::vector<Criterion>> criteria_from(std::string_view text) {
-  std::vector<Criterion> criteria;
-  if (text == kAllCriteria) {
-    for (const CriterionNames& entry : all_criterion_names()) criteria.push_back(entry.criterion);
-    return {criteria, {}};
+Result<std::optional<StrengthSet>> strengths_from(const ScannedCommandLine& line) {
+  const std::optional<std::string> typed = line.value("strengths");
+  const std::optional<std::string> material = line.value("material");
+  if (typed && material) {
+    return Refusal{"--material and --strengths: give one of them", "conflict"};
   }
-  std::size_t at = 0;
-  for (;;) {
-    const std::size_t comma = std::min(text.find(',', at), text.size());
-    const std::string word(text.substr(at, comma - at));
-    const std::optional<Criterion> criterion = criterion_from_word(word);
-    if (!criterion && word == kAllCriteria) {
-      return refused<std::vector<Criterion>>("--criterion: all stands alone, not in a list");
-    }
-    if (!criterion) {
-      return refused<std::vector<Criterion>>("--criterion: unknown criterion '" + word + "' (" +
-                                             words_of(all_criterion_names(), kAllCriteria) + ")");
-    }
-    // Twice the same criterion would give the same rows twice over.
-    if (std::find(criteria.begin(), criteria.end(), *criterion) != criteria.end()) {
-      return refused<std::vector<Criterion>>("--criterion: " + word + " given twice");
-    }
-    criteria.push_back(*criterion);
-    if (comma == text.size()) return {criteria, {}};
-    at = comma + 1;
+  if (material) {
+    Result<StrengthSet> strengths = material_strengths(*material);
+    if (!strengths) return strengths.refusal();
+    return std::optional<StrengthSet>(*strengths);
   }
+  if (!typed) return std::optional<StrengthSet>();
+  const Result<StrengthSet> strengths = strengths_from_text(*typed);
+  if (!strengths) return of_option("strengths", strengths.refusal());
+  return std::optional<StrengthSet>(*strengths);
 }
 
-Checked<OutputFormat> format_from(const std::string& word) {
+Result<std::vector<Criterion>> criteria_from(const ScannedCommandLine& line) {
+  Result<std::vector<Criterion>> criteria =
+      criteria_from_text(line.value("criterion").value_or(std::string(kAllCriteriaWord)));
+  if (!criteria) return of_option("criterion", criteria.refusal());
+  return criteria;
+}
+
+Result<OutputFormat> format_from(const ScannedCommandLine& line) {
+  const std::string word = line.value("format").value_or("text");
+  std::string words;
   for (const FormatWord& entry : kFormatWords) {
-    if (entry.word == word) return {entry.format, {}};
+    if (entry.word == word) return entry.format;
+    if (!words.empty()) words += ", ";
+    words += entry.word;
   }
-  return refused<OutputFormat>("--format: unknown format '" + word + "' (" +
-                               words_of(std::span<const FormatWord>(kFormatWords)) + ")");
+  return Refusal{"--format: unknown format '" + word + "' (" + words + ")", "unknown-word"};
 }
 
-// The envelope mode and its ratios. Each load takes exactly its own ratios:
-// k for biaxial, k1 and k2 for plane, none for the others.
-Checked<CalcMode> envelope_from(const CommandLineTexts& o) {
-  const std::optional<EnvelopeType> type = load_from_word(*o.envelope);
-  if (!type) {
-    return refused<CalcMode>("--envelope: unknown envelope '" + *o.envelope + "' (" +
-                             words_of(all_envelope_types()) + ")");
-  }
-  const std::string word(load_word(*type));
-  struct Ratio {
-    const std::optional<std::string>& text;
-    const char* option;
-    int taken_by;  // the ratio count of the loads that take it
+Result<CalcMode> envelope_from(const ScannedCommandLine& line) {
+  const std::optional<std::string> k = line.value("k");
+  const std::optional<std::string> k1 = line.value("k1");
+  const std::optional<std::string> k2 = line.value("k2");
+  auto view = [](const std::optional<std::string>& text) {
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
   };
-  const Ratio ratios[] = {{o.k, "--k", 1}, {o.k1, "--k1", 2}, {o.k2, "--k2", 2}};
-  const int count = envelope_type_format(*type).ratio_count;
-  const char* const takes[] = {"no ratio", "--k only", "--k1 and --k2 only"};
-  for (const Ratio& ratio : ratios) {
-    if (ratio.text && ratio.taken_by != count) {
-      return refused<CalcMode>(std::string(ratio.option) + ": the " + word + " envelope takes " +
-                               takes[count]);
-    }
-  }
-  EnvelopeMode mode{*type, 0.0F, 0.0F};
-  if (count == 0) return {mode, {}};
-  const Ratio& first = ratios[count == 1 ? 0 : 1];
-  if (!first.text || (count == 2 && !o.k2)) {
-    return refused<CalcMode>("--envelope " + word + ": needs " +
-                             (count == 1 ? "--k K" : "--k1 K1 and --k2 K2"));
-  }
-  const Checked<float> k1 = one_number(first.option, *first.text);
-  if (!k1.value) return refused<CalcMode>(k1.error);
-  mode.k1 = *k1.value;
-  if (count == 2) {
-    const Checked<float> k2 = one_number("--k2", *o.k2);
-    if (!k2.value) return refused<CalcMode>(k2.error);
-    mode.k2 = *k2.value;
-  }
-  return {mode, {}};
+  const Result<EnvelopeLoad> load = envelope_load_from_text(
+      *line.value("envelope"), LoadRatios<std::string_view>{view(k), view(k1), view(k2)},
+      kOptionPrefix);
+  if (!load) return load.refusal();
+  return CalcMode{EnvelopeMode{*load}};
 }
 
-Checked<CalcMode> mode_from(const CommandLineTexts& o) {
-  if (o.envelope) {
-    if (o.angle) return refused<CalcMode>("--angle: not with --envelope, which covers every angle");
-    if (o.stress) return refused<CalcMode>("--stress: not with --envelope; give one mode");
-    return envelope_from(o);
+Result<CalcMode> mode_from(const ScannedCommandLine& line) {
+  const bool angle = line.has("angle");
+  const bool stress = line.has("stress");
+  if (line.has("envelope")) {
+    if (angle) return Refusal{"--angle: not with --envelope, which covers every angle", "conflict"};
+    if (stress) return Refusal{"--stress: not with --envelope; give one mode", "conflict"};
+    return envelope_from(line);
   }
-  for (const auto& [text, option] : {std::pair{&o.k, "--k"}, {&o.k1, "--k1"}, {&o.k2, "--k2"}}) {
-    if (*text) {
-      return refused<CalcMode>(std::string(option) + ": a ratio of --envelope, which is not given");
+  for (const std::string_view ratio : kRatioWords) {
+    if (line.has(ratio)) {
+      return Refusal{std::string(kOptionPrefix) + std::string(ratio) +
+                         ": a ratio of --envelope, which is not given",
+                     "not-allowed"};
     }
   }
-  if (!o.angle) {
-    return refused<CalcMode>(o.stress ? "--stress: needs --angle DEG"
-                                      : "no mode: give --angle DEG, --envelope TYPE, or --stress "
-                                        "SX,SY,TXY with --angle DEG");
+  if (!angle) {
+    return Refusal{stress ? "--stress: needs --angle DEG"
+                          : "no mode: give --angle DEG, --envelope TYPE, or --stress "
+                            "SX,SY,TXY with --angle DEG",
+                   "missing"};
   }
-  const CommandNumbers angles = read_command_number_list(*o.angle);
-  if (!angles.error.empty()) return refused<CalcMode>("--angle: " + angles.error);
-  if (!o.stress) return {AngleMode{angles.values}, {}};
-  const CommandNumbers components = read_command_numbers(*o.stress, kStressComponents);
-  if (!components.error.empty()) return refused<CalcMode>("--stress: " + components.error);
-  const std::vector<float>& c = components.values;
-  return {StressMode{{c[0], c[1], c[2]}, angles.values}, {}};
+  const Result<std::vector<float>> angles = angles_from_text(*line.value("angle"));
+  if (!angles) return of_option("angle", angles.refusal());
+  if (!stress) return CalcMode{AngleMode{*angles}};
+  const Result<StressState> state = stress_from_text(*line.value("stress"));
+  if (!state) return of_option("stress", state.refusal());
+  return CalcMode{StressMode{*state, *angles}};
 }
 
 }  // namespace
 
-CalcOptions read_calc_options(const std::vector<std::string>& arguments) {
-  CalcOptions options;
-  SplitCommandLine split = split_command_line(arguments);
-  options.usage_error = std::move(split.error);
-  if (!options.usage_error.empty()) return options;
-  const CommandLineTexts& o = split.texts;
-  // Help first, then the version, then the materials, as GNU programs do.
-  if (o.help || o.version || o.list_materials) {
-    options.help = o.help;
-    options.version = !o.help && o.version;
-    options.list_materials = !o.help && !o.version;
-    return options;
-  }
+Result<CalcOptions> read_calc_options(const std::vector<std::string>& arguments) {
+  const Result<ScannedCommandLine> scanned = scan_command_line(kOptions, arguments, false);
+  if (!scanned) return scanned.refusal();
+  const ScannedCommandLine& line = *scanned;
+  if (line.has("help")) return CalcOptions{CalcInformation::kHelp};
+  if (line.has("version")) return CalcOptions{CalcInformation::kVersion};
+  if (line.has("list-materials")) return CalcOptions{CalcInformation::kMaterials};
 
-  CalcRequest request;
-  const Checked<std::vector<Criterion>> criteria = criteria_from(o.criterion.value_or("all"));
-  const Checked<OutputFormat> format = format_from(o.format.value_or("text"));
-  const Checked<CalcMode> mode = mode_from(o);
-  Checked<StrengthSet> strengths;
-  if (o.strengths && o.material) {
-    strengths.error = "--material and --strengths: give one of them";
-  } else if (o.strengths) {
-    strengths = strengths_from(*o.strengths);
-  } else if (o.material) {
-    strengths = material_strengths(*o.material);
-  }
+  const Result<std::optional<StrengthSet>> strengths = strengths_from(line);
+  const Result<std::vector<Criterion>> criteria = criteria_from(line);
+  const Result<OutputFormat> format = format_from(line);
+  const Result<CalcMode> mode = mode_from(line);
   // The first complaint in the order of the synopsis.
-  for (const std::string* error : std::initializer_list<const std::string*>{
-           &strengths.error, &criteria.error, &format.error, &mode.error}) {
-    if (!error->empty()) {
-      options.usage_error = *error;
-      return options;
-    }
+  for (const Refusal* refusal : {&strengths.refusal(), &criteria.refusal(), &format.refusal(),
+                                 &mode.refusal()}) {
+    if (!refusal->reason.empty()) return *refusal;
   }
-  request.strengths = strengths.value;
-  request.criteria = *criteria.value;
-  request.format = *format.value;
-  request.mode = *mode.value;
-  options.request = std::move(request);
-  return options;
+  return CalcOptions{CalcRequest{*strengths, *criteria, *format, *mode}};
 }
 
 }  // namespace plyrupt

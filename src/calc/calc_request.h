@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "formats/envelope_format.h"
 #include "plyrupt/criteria.h"
+#include "request/envelope_load.h"
 
 namespace plyrupt {
 
@@ -20,12 +20,9 @@ struct AngleMode {
   std::vector<float> degrees;
 };
 
-// --envelope TYPE: the 361 envelope rows. k1 holds k for the biaxial load;
-// both are 0 where the load takes none.
+// --envelope TYPE [--k K | --k1 K1 --k2 K2]: the 361 envelope rows.
 struct EnvelopeMode {
-  EnvelopeType type;
-  float k1;
-  float k2;
+  EnvelopeLoad load;
 };
 
 // --stress SX,SY,TXY --angle DEG[,DEG]...: the strength ratios of one

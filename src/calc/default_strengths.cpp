@@ -1,8 +1,8 @@
 #include "calc/default_strengths.h"
 
-#include "calc/strength_check.h"
 #include "formats/strength_record.h"
-#include "textio/file_read.h"
+#include "request/strength_words.h"
+#include "textio/system/file_read.h"
 
 namespace plyrupt {
 namespace {
@@ -11,13 +11,13 @@ namespace {
 // file is refused within it.
 constexpr std::size_t kLongestStrengthFile = 1 << 20;
 
-DefaultStrengths refused(const std::string& what) {
-  return {std::nullopt, std::string(kStrengthFileName) + ": " + what};
+Refusal refused(const std::string& what) {
+  return {std::string(kStrengthFileName) + ": " + what};
 }
 
 }  // namespace
 
-DefaultStrengths read_default_strengths() {
+Result<StrengthSet> read_default_strengths() {
   const FileContent file = read_file_up_to(kStrengthFileName, kLongestStrengthFile);
   if (!file.failure.empty()) return refused(file.failure);
   if (file.more) return refused("larger than 1 MiB; a strength file is one record");
@@ -28,9 +28,9 @@ DefaultStrengths read_default_strengths() {
   if (!parse_strengths(file.bytes, s)) {
     return refused("does not hold five strengths (give them with --strengths)");
   }
-  const std::string refusal = strength_refusal(s);
-  if (!refusal.empty()) return refused(refusal);
-  return {s, {}};
+  const Result<StrengthSet> checked = checked_strengths(s);
+  if (!checked) return refused(checked.error());
+  return checked;
 }
 
 }  // namespace plyrupt

@@ -3,21 +3,14 @@
 // file is opened for reading only: plyrupt-calc never creates or changes it.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "plyrupt/criteria.h"
+#include "plyrupt/result.h"
 
 namespace plyrupt {
 
-// Either the strengths or what is wrong, starting with the file name:
+// The strengths, or what is wrong, starting with the file name:
 // "maxstrs.txt: No such file or directory", a file that does not hold five
 // numbers, or a strength that is not a positive number.
-struct DefaultStrengths {
-  std::optional<StrengthSet> strengths;
-  std::string error;
-};
-
-DefaultStrengths read_default_strengths();
+Result<StrengthSet> read_default_strengths();
 
 }  // namespace plyrupt

@@ -1,23 +1,15 @@
 // plyrupt-calc: plyrupt's numbers from the command line, for scripts,
 // spreadsheets and plots. Everything but the wiring of the process lives in
 // the library.
-#if !defined(__wasi__)
-#include <csignal>
-#endif
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "calc/calc_command.h"
+#include "textio/system/process_setup.h"
 
 int main(int argc, char** argv) {
-  // A closed pipe on standard output comes back as EPIPE, which the run ends
-  // on quietly with status 141; a file-size limit is a write failure with a
-  // diagnostic (EFBIG), not a death by signal.
-#if !defined(__wasi__)  // WASI has no signals
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
-#endif
+  plyrupt::prepare_process_signals();
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   return plyrupt::run_calc_command(arguments, std::cout, std::cerr);
 }

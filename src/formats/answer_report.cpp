@@ -2,7 +2,7 @@
 
 #include "formats/criterion_names.h"
 #include "formats/strength_lines.h"
-#include "textio/record_writer.h"
+#include "textio/layout/record_writer.h"
 
 namespace plyrupt {
 namespace {

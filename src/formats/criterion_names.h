@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "plyrupt/criteria.h"
-#include "textio/layout.h"
+#include "textio/layout/layout.h"
 
 namespace plyrupt {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "textio/decimal_number.h"
+#include "textio/layout/decimal_number.h"
 
 namespace plyrupt {
 namespace {

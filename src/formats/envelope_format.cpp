@@ -1,7 +1,7 @@
 #include "formats/envelope_format.h"
 
 #include "formats/criterion_names.h"
-#include "textio/record_writer.h"
+#include "textio/layout/record_writer.h"
 
 namespace plyrupt {
 namespace {
@@ -22,11 +22,11 @@ void write_header(LineSink& file, const EnvelopeTypeFormat& format, float k, flo
 
 }  // namespace
 
-void write_envelope_file(LineSink& file, Criterion criterion, EnvelopeType type, float k, float k2,
+void write_envelope_file(LineSink& file, Criterion criterion, const EnvelopeLoad& load,
                          const std::vector<EnvelopeRow>& rows) {
-  const EnvelopeTypeFormat& format = envelope_type_format(type);
+  const EnvelopeTypeFormat& format = envelope_type_format(load.type);
   write_record(file, kEnvelopeTitle);
-  write_header(file, format, k, k2);
+  write_header(file, format, load.k1, load.k2);
   write_record(file, criterion_names(criterion).envelope_line);
   write_record(file, format.column_titles);
   for (const EnvelopeRow& row : rows) {
@@ -34,6 +34,12 @@ void write_envelope_file(LineSink& file, Criterion criterion, EnvelopeType type,
     write_record(file, kEnvelopeDataLine,
                  {row.degrees, row.failure.positive, -row.failure.negative});
   }
+}
+
+float nominal_envelope_degrees(std::size_t row) {
+  constexpr float kFirstDegrees = 90.0F;
+  constexpr float kStepDegrees = 0.5F;
+  return kFirstDegrees - kStepDegrees * static_cast<float>(row);
 }
 
 }  // namespace plyrupt

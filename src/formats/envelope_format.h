@@ -8,12 +8,13 @@
 // criterion (envelope_types.h, criterion_names.h).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "formats/envelope_types.h"
 #include "plyrupt/criteria.h"
-#include "textio/layout.h"
-#include "textio/line_sink.h"
+#include "textio/layout/layout.h"
+#include "textio/layout/line_sink.h"
 
 namespace plyrupt {
 
@@ -31,10 +32,14 @@ inline constexpr LayoutItem kEnvelopeDataLine[] = {blanks(1),       fixed(5, 1),
 inline constexpr int kEnvelopeHeaderLines = 10;
 inline constexpr int kEnvelopeLines = kEnvelopeHeaderLines + static_cast<int>(kEnvelopeRows);
 
-// The whole envelope file of `rows` for that criterion and load: k is the
-// biaxial ratio or the plane load's k1, k2 the plane load's second ratio;
-// each is written only where the header shows it.
-void write_envelope_file(LineSink& file, Criterion criterion, EnvelopeType type, float k, float k2,
+// The nominal fibre angle of envelope row `row` (from 0) as the envelope
+// CSV and the Python module give it: 90 - 0.5·row, +90 down to -90 in half
+// degrees, each one exact in single precision.
+float nominal_envelope_degrees(std::size_t row);
+
+// The whole envelope file of `rows` for that criterion and load; the load's
+// ratios are written only where the header shows them.
+void write_envelope_file(LineSink& file, Criterion criterion, const EnvelopeLoad& load,
                          const std::vector<EnvelopeRow>& rows);
 
 }  // namespace plyrupt

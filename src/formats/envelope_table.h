@@ -12,10 +12,9 @@
 
 namespace plyrupt {
 
-// k1 is the biaxial ratio k or the plane load's k1, k2 the plane load's
-// second ratio; a ratio the load does not take is an empty cell. The text
-// table's heading is left to the caller.
-ResultTable envelope_table(std::span<const Criterion> criteria, EnvelopeType type, float k1,
-                           float k2, const StrengthSet& strengths);
+// A ratio the load does not take is an empty cell. The text table's heading
+// is left to the caller.
+ResultTable envelope_table(std::span<const Criterion> criteria, const EnvelopeLoad& load,
+                           const StrengthSet& strengths);
 
 }  // namespace plyrupt

@@ -73,4 +73,10 @@ std::optional<EnvelopeType> load_from_word(std::string_view word) {
   return std::nullopt;
 }
 
+Load load_of(const EnvelopeLoad& load) {
+  return envelope_type_format(load.type).load(load.k1, load.k2);
+}
+
+int ratio_count(EnvelopeType type) { return envelope_type_format(type).ratio_count; }
+
 }  // namespace plyrupt

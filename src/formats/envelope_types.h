@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "plyrupt/criteria.h"
-#include "textio/layout.h"
+#include "textio/layout/layout.h"
 
 namespace plyrupt {
 
@@ -30,6 +30,19 @@ struct EnvelopeTypeFormat {
   std::string_view negative_name;   // "COMPRESION", or "NEGATIVO" for shear
   Load (*load)(float k, float k2);  // the library's load the envelope is drawn along
 };
+
+// The load of an envelope: its type and the ratios that type takes.
+struct EnvelopeLoad {
+  EnvelopeType type = EnvelopeType::kUniaxialX;
+  float k1 = 0.0F;  // k of the biaxial load, k1 of the plane load; 0 where unused
+  float k2 = 0.0F;  // k2 of the plane load; 0 where unused
+};
+
+// The library's load that the envelope is drawn along.
+Load load_of(const EnvelopeLoad& load);
+
+// How many ratios the type takes: 0, 1 (k) or 2 (k1 and k2).
+int ratio_count(EnvelopeType type);
 
 // In the order of the envelope menu.
 std::span<const EnvelopeTypeFormat> all_envelope_types();

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "textio/decimal_number.h"
+#include "textio/layout/decimal_number.h"
 
 namespace plyrupt {
 

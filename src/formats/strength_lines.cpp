@@ -1,6 +1,6 @@
 #include "formats/strength_lines.h"
 
-#include "textio/record_writer.h"
+#include "textio/layout/record_writer.h"
 
 namespace plyrupt {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "plyrupt/criteria.h"
-#include "textio/line_sink.h"
+#include "textio/layout/line_sink.h"
 
 namespace plyrupt {
 

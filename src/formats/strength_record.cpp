@@ -1,8 +1,8 @@
 #include "formats/strength_record.h"
 
-#include "textio/fields.h"
-#include "textio/free_form_read.h"
-#include "textio/line_source.h"
+#include "textio/layout/fields.h"
+#include "textio/reading/free_form_read.h"
+#include "textio/reading/line_source.h"
 
 namespace plyrupt {
 

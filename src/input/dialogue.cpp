@@ -8,9 +8,9 @@
 #include "formats/strength_lines.h"
 #include "input/dialogue_blocks.h"
 #include "input/strength_file.h"
-#include "textio/free_form_read.h"
-#include "textio/one_letter_read.h"
-#include "textio/record_writer.h"
+#include "textio/reading/free_form_read.h"
+#include "textio/reading/one_letter_read.h"
+#include "textio/layout/record_writer.h"
 
 namespace plyrupt {
 namespace {
@@ -151,7 +151,7 @@ SingleAngleRequest ask_fibre_angle(Console& console) {
 
 // The envelope type and, for the biaxial and plane types, its ratios. An
 // unreadable ratio brings back the envelope menu.
-EnvelopeRequest ask_envelope(Console& console) {
+EnvelopeLoad ask_envelope(Console& console) {
   std::int32_t type = 0;
   float ratio_k = 0.0f;
   float ratio_k2 = 0.0f;
@@ -203,7 +203,7 @@ Criterion ask_criterion(Console& console) {
 RunRequest ask_run_request(Console& console) {
   StrengthSet strengths{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
   obtain_strengths(console, strengths);
-  std::variant<SingleAngleRequest, EnvelopeRequest> analysis;
+  std::variant<SingleAngleRequest, EnvelopeLoad> analysis;
   if (ask_analysis_type(console) == kSingleAngleAnalysis) {
     analysis = ask_fibre_angle(console);
   } else {

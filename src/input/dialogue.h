@@ -7,7 +7,7 @@
 #pragma once
 
 #include "input/run_request.h"
-#include "textio/console.h"
+#include "textio/reading/console.h"
 
 namespace plyrupt {
 

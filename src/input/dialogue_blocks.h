@@ -4,7 +4,7 @@
 // slashes.
 #pragma once
 
-#include "textio/layout.h"
+#include "textio/layout/layout.h"
 
 namespace plyrupt::blocks {
 

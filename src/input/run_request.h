@@ -15,18 +15,11 @@ struct SingleAngleRequest {
   float radians;
 };
 
-// Analysis 2: the envelope type and, where it takes them, its ratios: k for
-// the biaxial type, k1 and k2 for the plane type; 0 where unused.
-struct EnvelopeRequest {
-  EnvelopeType type;
-  float ratio_k;
-  float ratio_k2;
-};
-
 struct RunRequest {
   StrengthSet strengths;
   Criterion criterion;
-  std::variant<SingleAngleRequest, EnvelopeRequest> analysis;
+  // Analysis 2: the envelope along a load.
+  std::variant<SingleAngleRequest, EnvelopeLoad> analysis;
 };
 
 }  // namespace plyrupt

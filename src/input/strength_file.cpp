@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "textio/text_file.h"
+#include "textio/system/text_file.h"
 
 namespace plyrupt {
 

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <string_view>
 
-#include "plot/envelope_file.h"
-#include "textio/file_read.h"
-#include "textio/file_replace.h"
+#include "formats/envelope_file_read.h"
+#include "textio/system/file_read.h"
+#include "textio/system/file_replace.h"
 
 namespace plyrupt {
 namespace {
@@ -44,7 +44,7 @@ std::optional<std::string> output_refusal(const std::string& output) {
       return output + ": cannot check that it is an SVG figure: " + start.failure;
     }
     if (!looks_like_svg_figure(start.bytes)) {
-      if (parse_envelope(start.bytes, output).envelope) {
+      if (parse_envelope(start.bytes, output).has_value()) {
         return output + ": an envelope file, not an SVG figure" + kNotReplaced;
       }
       return output + ": not an SVG figure" + kNotReplaced;

@@ -2,12 +2,15 @@
 
 #include <optional>
 
-#include "plot/envelope_read.h"
+#include "request/option_scanner.h"
+
+#include "formats/envelope_read.h"
 #include "plot/output_target.h"
 #include "plot/svg_figure.h"
-#include "textio/file_replace.h"
-#include "textio/system_failure.h"
-#include "textio/write_all.h"
+#include "textio/system/file_replace.h"
+#include "textio/system/exit_status.h"
+#include "textio/system/system_failure.h"
+#include "textio/system/write_all.h"
 
 #ifndef PLYRUPT_VERSION
 #define PLYRUPT_VERSION "unknown"
@@ -45,6 +48,11 @@ constexpr const char* kHelp =
     "2 for a usage error, a file that is not an envelope file, or an output\n"
     "that is refused.\n";
 
+constexpr OptionSpec kOptions[] = {
+    {"output", 'o', true}, {"log", 0, false},   {"units", 0, true},
+    {"lang", 0, true},     {"help", 'h', false}, {"version", 0, false},
+};
+
 struct Request {
   std::vector<std::string> inputs;
   std::string output = kDefaultOutput;
@@ -53,59 +61,25 @@ struct Request {
   bool version = false;
 };
 
-// The request, or nothing after a usage message on `err`.
-std::optional<Request> parse_arguments(const std::vector<std::string>& arguments,
-                                       std::ostream& err) {
+Result<Request> read_request(const std::vector<std::string>& arguments) {
+  const Result<ScannedCommandLine> scanned = scan_command_line(kOptions, arguments, true);
+  if (!scanned) return scanned.refusal();
+  const ScannedCommandLine& line = *scanned;
   Request request;
-  auto usage_error = [&](const std::string& what) {
-    err << kProgram << ": " << what << "\nTry '" << kProgram << " --help' for more information.\n";
-    return std::nullopt;
-  };
-  bool options_ended = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (options_ended || argument == "-" || argument.empty() || argument[0] != '-') {
-      request.inputs.push_back(argument);
-    } else if (argument == "--") {
-      options_ended = true;
-    } else if (argument == "-h" || argument == "--help") {
-      request.help = true;
-    } else if (argument == "--version") {
-      request.version = true;
-    } else if (argument == "--log") {
-      request.figure.logarithmic = true;
-    } else if (argument == "-o" || argument == "--output") {
-      if (i + 1 == arguments.size())
-        return usage_error("option '" + argument + "' needs a file name");
-      request.output = arguments[++i];
-    } else if (argument.starts_with("--output=")) {
-      request.output = argument.substr(9);
-    } else if (argument == "--units") {
-      if (i + 1 == arguments.size()) return usage_error("option '--units' needs a unit");
-      request.figure.units = arguments[++i];
-      if (request.figure.units.empty()) return usage_error("the unit is empty");
-    } else if (argument.starts_with("--units=")) {
-      request.figure.units = argument.substr(8);
-      if (request.figure.units.empty()) return usage_error("the unit is empty");
-    } else if (argument == "--lang" || argument.starts_with("--lang=")) {
-      std::string word;
-      if (argument == "--lang") {
-        if (i + 1 == arguments.size()) return usage_error("option '--lang' needs a language");
-        word = arguments[++i];
-      } else {
-        word = argument.substr(7);
-      }
-      const std::optional<FigureLanguage> language = figure_language_from_word(word);
-      if (!language) return usage_error("unknown language '" + word + "'; it is es or en");
-      request.figure.language = *language;
-    } else if (argument.starts_with("-o")) {
-      request.output = argument.substr(2);
-    } else {
-      return usage_error("unknown option '" + argument + "'");
+  request.help = line.has("help");
+  request.version = line.has("version");
+  request.inputs = line.operands;
+  if (request.inputs.empty()) request.inputs.emplace_back(kDefaultInput);
+  request.output = line.value("output").value_or(kDefaultOutput);
+  request.figure.logarithmic = line.has("log");
+  if (const std::optional<std::string> units = line.value("units")) request.figure.units = *units;
+  if (const std::optional<std::string> word = line.value("lang")) {
+    const std::optional<FigureLanguage> language = figure_language_from_word(*word);
+    if (!language) {
+      return Refusal{"--lang: unknown language '" + *word + "' (es, en)", "unknown-word"};
     }
+    request.figure.language = *language;
   }
-  if (request.output.empty()) return usage_error("the output file name is empty");
-  if (request.inputs.empty()) request.inputs.push_back(kDefaultInput);
   return request;
 }
 
@@ -113,8 +87,11 @@ std::optional<Request> parse_arguments(const std::vector<std::string>& arguments
 
 int run_plot_command(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err) {
-  std::optional<Request> request = parse_arguments(arguments, err);
-  if (!request) return kExitUsage;
+  const Result<Request> request = read_request(arguments);
+  if (!request) {
+    err << usage_message(kProgram, request.refusal());
+    return kExitUsage;
+  }
   if (request->help) {
     out << kHelp;
     return kExitSuccess;
@@ -127,12 +104,12 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
   // Every file is read before anything is written.
   std::vector<Envelope> envelopes;
   for (const std::string& input : request->inputs) {
-    EnvelopesRead read = read_envelopes(input);
-    if (!read.error.empty()) {
-      err << kProgram << ": " << read.error << "\n";
+    Result<std::vector<Envelope>> read = read_envelopes(input);
+    if (!read) {
+      err << kProgram << ": " << read.error() << "\n";
       return kExitUsage;
     }
-    for (Envelope& envelope : read.envelopes) envelopes.push_back(std::move(envelope));
+    for (Envelope& envelope : *read) envelopes.push_back(std::move(envelope));
   }
 
   // Only an earlier figure may be replaced: never an envelope file or any
@@ -145,7 +122,7 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
   }
 
   const std::string svg = envelope_svg(envelopes, request->figure);
-  return run_reporting_fatal({err, kProgram, kExitWriteFailure, kBrokenPipeStatus}, [&] {
+  return run_reporting_fatal({err, kProgram, kExitWriteFailure, kExitBrokenPipe}, [&] {
     if (request->output == "-") {
       write_whole(out, svg, "standard output");
     } else {

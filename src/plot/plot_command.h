@@ -10,14 +10,11 @@
 
 namespace plyrupt {
 
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitWriteFailure = 1;  // the figure could not be written
-// A reader that closed standard output early ends the run silently with
-// kBrokenPipeStatus (textio/system_failure.h), 141, as a broken pipe would.
-inline constexpr int kExitUsage = 2;  // bad command line, not an envelope file, refused output
-
 // `arguments` without the program name. Help, version and a figure sent to
-// standard output go to `out`; messages go to `err`. Returns the exit status.
+// standard output go to `out`; messages go to `err`. Returns the exit status
+// (textio/exit_status.h): kExitUsage for a bad command line, a file that is
+// not an envelope file or an output that is refused; kExitWriteFailure when
+// the figure cannot be written.
 int run_plot_command(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err);
 

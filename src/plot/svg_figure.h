@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/envelope.h"
+#include "formats/envelope.h"
 #include "plot/figure_words.h"
 
 namespace plyrupt {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "textio/typed_numbers.h"
+#include "textio/reading/typed_numbers.h"
 #include "web/page_outputs.h"
 
 #ifndef PLYRUPT_VERSION
@@ -87,12 +87,13 @@ PLYRUPT_EXPORT("plyrupt_read_numbers") int plyrupt_read_numbers(int count) {
     answer("count out of range");
     return 1;
   }
-  const CommandNumbers read = read_command_numbers(g_input, static_cast<std::size_t>(count));
-  if (!read.error.empty()) {
-    answer(read.error);
+  const Result<std::vector<float>> read =
+      read_command_numbers(g_input, static_cast<std::size_t>(count));
+  if (!read) {
+    answer(read.error());
     return 1;
   }
-  for (std::size_t i = 0; i < read.values.size(); ++i) g_numbers[i] = read.values[i];
+  for (std::size_t i = 0; i < read->size(); ++i) g_numbers[i] = (*read)[i];
   answer("");
   return 0;
 }
@@ -123,9 +124,7 @@ int plyrupt_set_state(float sig11_plus, float sig11_minus, float sig22_plus, flo
   for (int bit = 0; bit < 3; ++bit) {
     if ((criteria & (1 << bit)) != 0) state.criteria.push_back(static_cast<Criterion>(bit + 1));
   }
-  state.load = static_cast<EnvelopeType>(load);
-  state.k1 = k1;
-  state.k2 = k2;
+  state.load = {static_cast<EnvelopeType>(load), k1, k2};
   state.angle_degrees = angle_degrees;
   state.stress = {sig_xx, sig_yy, tau_xy};
   state.logarithmic = logarithmic != 0;

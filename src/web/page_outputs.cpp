@@ -7,24 +7,20 @@
 #include "formats/envelope_table.h"
 #include "formats/materials.h"
 #include "formats/table_csv.h"
-#include "plot/envelope_csv_read.h"
+#include "formats/envelope_csv_read.h"
 #include "plot/svg_figure.h"
-#include "textio/line_sink.h"
+#include "textio/layout/line_sink.h"
 
 namespace plyrupt {
 
 ResultTable page_envelope_table(const PageState& state) {
-  return envelope_table(state.criteria, state.load, state.k1, state.k2, state.strengths);
+  return envelope_table(state.criteria, state.load, state.strengths);
 }
 
 std::string page_envelope_csv(const ResultTable& table) { return table_csv(table); }
 
 std::string page_envelope_svg(const ResultTable& table, const PageState& state) {
-  // One envelope per criterion, as the CSV reader groups the records; the
-  // ratios a load does not take are 0 there, as here.
-  const int ratio_count = envelope_type_format(state.load).ratio_count;
-  const float k1 = ratio_count >= 1 ? state.k1 : 0.0F;
-  const float k2 = ratio_count >= 2 ? state.k2 : 0.0F;
+  // One envelope per criterion, as the CSV reader groups the records.
   std::vector<Envelope> envelopes;
   std::string_view word;
   for (const std::vector<Cell>& row : table.rows) {
@@ -32,7 +28,7 @@ std::string page_envelope_svg(const ResultTable& table, const PageState& state) 
     if (envelopes.empty() || row_word != word) {
       word = row_word;
       envelopes.push_back(
-          csv_envelope(*criterion_from_word(word), state.load, k1, k2, kPageCsvName));
+          csv_envelope(*criterion_from_word(word), state.load, kPageCsvName));
     }
     envelopes.back().rows.push_back({std::get<float>(row[kCsvAngle]),
                                      std::get<float>(row[kCsvPositive]),
@@ -46,10 +42,9 @@ std::string page_envelope_svg(const ResultTable& table, const PageState& state) 
 }
 
 std::string page_envelope_file(const PageState& state, Criterion criterion) {
-  const Load load = envelope_type_format(state.load).load(state.k1, state.k2);
   TextOutput file;
-  write_envelope_file(file, criterion, state.load, state.k1, state.k2,
-                      envelope(criterion, load, state.strengths));
+  write_envelope_file(file, criterion, state.load,
+                      envelope(criterion, load_of(state.load), state.strengths));
   return file.text();
 }
 

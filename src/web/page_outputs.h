@@ -21,9 +21,7 @@ namespace plyrupt {
 struct PageState {
   StrengthSet strengths{};
   std::vector<Criterion> criteria;  // one to three, in menu order
-  EnvelopeType load = EnvelopeType::kUniaxialX;
-  float k1 = 0.0F;  // k of the biaxial load, k1 of the plane load
-  float k2 = 0.0F;  // k2 of the plane load
+  EnvelopeLoad load;
   float angle_degrees = 0.0F;
   StressState stress{};
   bool logarithmic = false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "temp_folder.h"
-#include "textio/line_sink.h"
+#include "textio/layout/line_sink.h"
 
 namespace plyrupt::test {
 

@@ -14,7 +14,7 @@
 #include "envelope_check.h"
 #include "expected_text.h"
 #include "line_match.h"
-#include "textio/fatal.h"
+#include "textio/system/fatal.h"
 
 namespace plyrupt::test {
 namespace {
@@ -52,7 +52,7 @@ class FileClosingWith final : public LineFile {
 
 TEST(EnvelopeSave, SavedMessageOnlyAfterTheFileHasClosed) {
   const RunRequest request{kReferenceStrengths, Criterion::kMaxStress,
-                           EnvelopeRequest{EnvelopeType::kUniaxialX, 0.0f, 0.0f}};
+                           EnvelopeLoad{EnvelopeType::kUniaxialX, 0.0f, 0.0f}};
   const std::vector<EnvelopeRow> rows =
       envelope(Criterion::kMaxStress, Load::uniaxial_x(), kReferenceStrengths);
   const struct {

@@ -21,7 +21,7 @@ namespace {
 // would leave them.
 RunRequest envelope_request(int envelope_type, float k, float k2, int criterion_number) {
   return RunRequest{kReferenceStrengths, static_cast<Criterion>(criterion_number),
-                    EnvelopeRequest{static_cast<EnvelopeType>(envelope_type), k, k2}};
+                    EnvelopeLoad{static_cast<EnvelopeType>(envelope_type), k, k2}};
 }
 
 // The angle runs down from pi/2 by repeated subtraction: it is never exactly

@@ -2,7 +2,7 @@
 // given, in whichever of its forms, negative numbers included; and the parse
 // starting afresh on every call, whatever the one before left in
 // getopt_long's globals.
-#include "calc/calc_command_line.h"
+#include "request/option_scanner.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "expected_text.h"
 #include "json_reader.h"
 #include "temp_folder.h"
-#include "textio/fields.h"
+#include "textio/layout/fields.h"
 
 namespace plyrupt::test {
 namespace {

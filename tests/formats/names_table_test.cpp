@@ -7,7 +7,7 @@
 
 #include "formats/criterion_names.h"
 #include "formats/envelope_types.h"
-#include "textio/layout.h"
+#include "textio/layout/layout.h"
 
 namespace plyrupt {
 namespace {

@@ -10,8 +10,8 @@
 #include "input/dialogue.h"
 #include "line_match.h"
 #include "temp_folder.h"
-#include "textio/console.h"
-#include "textio/fatal.h"
+#include "textio/reading/console.h"
+#include "textio/system/fatal.h"
 
 namespace plyrupt::test {
 namespace {
@@ -59,7 +59,7 @@ void check_dialogue_case(const DialogueCase& c) {
     const float pi = std::bit_cast<float>(0x40490FDBU);
     EXPECT_EQ(angle->radians, (want.degrees * pi) / 180.0f);
   } else {
-    const auto* envelope = std::get_if<EnvelopeRequest>(&request.analysis);
+    const auto* envelope = std::get_if<EnvelopeLoad>(&request.analysis);
     ASSERT_NE(envelope, nullptr) << "not analysis 2";
     EXPECT_EQ(static_cast<std::int32_t>(envelope->type), want.envelope_type);
     // A ratio the envelope type does not take is left at zero.

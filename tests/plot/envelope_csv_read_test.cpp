@@ -2,7 +2,7 @@
 // envelope per criterion, load and ratios, with the texts the envelope file
 // of that load and criterion shows; anything else refused with the file name
 // and line number.
-#include "plot/envelope_csv_read.h"
+#include "formats/envelope_csv_read.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "plot/envelope_file.h"
-#include "plot/envelope_read.h"
+#include "formats/envelope_file_read.h"
+#include "formats/envelope_read.h"
 #include "plot_test_support.h"
 #include "temp_folder.h"
 

@@ -1,7 +1,7 @@
 // Reading envelope files: every form of header, criterion and column titles
 // that the envelope analysis writes, the data rows as they stand, and the
 // refusal of anything else with the file name and line number.
-#include "plot/envelope_file.h"
+#include "formats/envelope_file_read.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/envelope_read.h"
+#include "formats/envelope_read.h"
 #include "plot_test_support.h"
 #include "temp_folder.h"
 

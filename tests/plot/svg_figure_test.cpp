@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/envelope_file.h"
+#include "formats/envelope_file_read.h"
 #include "plot_test_support.h"
 #include "temp_folder.h"
 #include "xmllint.h"

@@ -2,7 +2,7 @@
 // the native C++ library: the grammar and strtof/strtod path that the
 // WebAssembly build takes must give the same value bits, the same length
 // read and the same error for every text, valid or not.
-#include "textio/decimal_number.h"
+#include "textio/layout/decimal_number.h"
 
 #include <gtest/gtest.h>
 

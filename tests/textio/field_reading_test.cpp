@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "textio/fields.h"
+#include "textio/layout/fields.h"
 
 namespace plyrupt {
 namespace {

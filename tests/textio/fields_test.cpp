@@ -1,6 +1,6 @@
 // The numeric fields Fw.d and Ew.d against hand-worked field texts, plus the
 // rounding and fitting cases around them.
-#include "textio/fields.h"
+#include "textio/layout/fields.h"
 
 #include <gtest/gtest.h>
 

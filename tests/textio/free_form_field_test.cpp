@@ -3,7 +3,7 @@
 // otherwise, rounded from the exact stored float.
 #include <gtest/gtest.h>
 
-#include "textio/fields.h"
+#include "textio/layout/fields.h"
 
 namespace plyrupt {
 namespace {

@@ -1,7 +1,7 @@
 // The free-form read, from the console and from a file: values over lines,
 // commas and null values, slash, truth words, quoted text, repeat counts,
 // refused and unconvertible tokens, end of input.
-#include "textio/free_form_read.h"
+#include "textio/reading/free_form_read.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "textio/line_source.h"
+#include "textio/reading/line_source.h"
 
 namespace plyrupt {
 namespace {

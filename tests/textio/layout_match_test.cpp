@@ -1,7 +1,7 @@
 // Reading a line back against its layout: the data line of the envelope
 // file's shape, a header with a fixed field between texts, and the lines of
 // a layout split at its line breaks.
-#include "textio/layout_match.h"
+#include "textio/layout/layout_match.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The console output: each line with CR LF, flushed at once, and a line that
 // cannot be written ends the run naming standard output and the reason.
-#include "textio/line_sink.h"
+#include "textio/layout/line_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <streambuf>
 #include <string>
 
-#include "textio/fatal.h"
+#include "textio/system/fatal.h"
 
 namespace plyrupt {
 namespace {

@@ -1,7 +1,7 @@
 // Composing lines from a layout and its values: k slashes make k + 1 lines,
 // empty lines wherever nothing stands between two boundaries, every blank of
 // a text kept, each line handed over as soon as it ends.
-#include "textio/record_writer.h"
+#include "textio/layout/record_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "textio/fatal.h"
-#include "textio/layout.h"
-#include "textio/line_sink.h"
+#include "textio/system/fatal.h"
+#include "textio/layout/layout.h"
+#include "textio/layout/line_sink.h"
 
 namespace plyrupt {
 namespace {

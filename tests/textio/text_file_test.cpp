@@ -1,7 +1,7 @@
 // The program's text files: opening by name, reading the whole content,
 // replacing it without leaving old bytes behind, writing CR LF lines, and
 // ending the run with the file's name and the system's reason on failure.
-#include "textio/text_file.h"
+#include "textio/system/text_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,9 +16,9 @@
 #include <string>
 
 #include "temp_folder.h"
-#include "textio/fatal.h"
-#include "textio/layout.h"
-#include "textio/record_writer.h"
+#include "textio/system/fatal.h"
+#include "textio/layout/layout.h"
+#include "textio/layout/record_writer.h"
 
 namespace plyrupt {
 namespace {

@@ -1,6 +1,6 @@
 // Numbers on the command line: read as the dialogue reads a typed answer,
 // exactly as many as the option takes, each a finite number.
-#include "textio/typed_numbers.h"
+#include "textio/reading/typed_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "textio/decimal_number.h"
+#include "textio/layout/decimal_number.h"
 
 namespace {
 

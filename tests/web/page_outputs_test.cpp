@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "plot/envelope_csv_read.h"
+#include "formats/envelope_csv_read.h"
 #include "plot/svg_figure.h"
 
 namespace plyrupt {
