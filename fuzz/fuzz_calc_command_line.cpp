@@ -1,7 +1,7 @@
 // Fuzz target: arbitrary bytes as plyrupt-calc's command line, read in
 // process as the program reads it. The bytes are split at each NUL into
-// arguments. The outcome is exactly one of help, version, the materials, a
-// request or a usage error; a request holds criteria each once, at least one
+// arguments. The outcome is one of help, version, the materials, a request
+// or a usage error that says why; a request holds criteria each once, at least one
 // angle, finite numbers and strengths fit to use, and its results come out
 // with a row per criterion and angle (or envelope row) in the asked-for form.
 // Read a second time, the same command line gives the same outcome: the
@@ -56,7 +56,7 @@ void check_request(const CalcRequest& request) {
                    {stress->stress.sig_xx, stress->stress.sig_yy, stress->stress.tau_xy});
   } else {
     const auto& envelope = std::get<plyrupt::EnvelopeMode>(request.mode);
-    numbers = {envelope.k1, envelope.k2};
+    numbers = {envelope.load.k1, envelope.load.k2};
   }
   for (const float number : numbers) require(std::isfinite(number));
   if (!request.strengths) return;  // they would come from maxstrs.txt, not read here
@@ -98,15 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (size == 0) arguments.clear();
 
-  const CalcOptions options = plyrupt::read_calc_options(arguments);
-  const int outcomes = int{options.help} + int{options.version} + int{options.list_materials} +
-                       int{options.request.has_value()} + int{!options.usage_error.empty()};
-  require(outcomes == 1);
-  if (options.request) check_request(*options.request);
+  const plyrupt::Result<CalcOptions> options = plyrupt::read_calc_options(arguments);
+  // A refusal always says why.
+  require(options.has_value() || !options.error().empty());
+  if (options) {
+    if (const auto* request = std::get_if<CalcRequest>(&*options)) check_request(*request);
+  }
 
-  const CalcOptions again = plyrupt::read_calc_options(arguments);
-  require(again.usage_error == options.usage_error && again.help == options.help &&
-          again.version == options.version && again.list_materials == options.list_materials &&
-          again.request.has_value() == options.request.has_value());
+  const plyrupt::Result<CalcOptions> again = plyrupt::read_calc_options(arguments);
+  require(again.error() == options.error() && again.has_value() == options.has_value());
+  if (options) require(again->index() == options->index());
   return 0;
 }

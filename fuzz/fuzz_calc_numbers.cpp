@@ -20,13 +20,13 @@ void require(bool condition) {
   if (!condition) std::abort();
 }
 
-void check(const plyrupt::CommandNumbers& numbers, std::size_t count) {
-  if (!numbers.error.empty()) {
-    require(numbers.values.empty());
+void check(const plyrupt::Result<std::vector<float>>& numbers, std::size_t count) {
+  if (!numbers) {
+    require(!numbers.error().empty());
     return;
   }
-  require(numbers.values.size() == count);
-  for (const float value : numbers.values) require(std::isfinite(value));
+  require(numbers->size() == count);
+  for (const float value : *numbers) require(std::isfinite(value));
 }
 
 }  // namespace

@@ -17,13 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Whether or not the text starts as the CSV, the reader must hold.
   (void)plyrupt::starts_as_envelope_csv(text);
   const std::string source = "fuzz.csv";
-  const plyrupt::EnvelopesRead read = plyrupt::parse_envelope_csv(text, source);
-  if (!read.error.empty()) {
-    if (!read.envelopes.empty() || !read.error.starts_with(source + ":")) std::abort();
+  const plyrupt::Result<std::vector<plyrupt::Envelope>> read =
+      plyrupt::parse_envelope_csv(text, source);
+  if (!read) {
+    if (!read.error().starts_with(source + ":")) std::abort();
     return 0;
   }
-  if (read.envelopes.empty()) std::abort();
-  for (const plyrupt::Envelope& envelope : read.envelopes) {
+  if (read->empty()) std::abort();
+  for (const plyrupt::Envelope& envelope : *read) {
     if (envelope.rows.empty() || envelope.criterion.empty()) std::abort();
     for (const plyrupt::EnvelopeFileRow& row : envelope.rows) {
       if (!std::isfinite(row.angle) || row.angle < -90.0F || row.angle > 90.0F) std::abort();

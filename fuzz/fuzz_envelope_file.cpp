@@ -13,12 +13,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::string source = "fuzz.txt";
-  const plyrupt::EnvelopeRead read = plyrupt::parse_envelope(text, source);
-  if (read.envelope) {
-    if (!read.error.empty()) std::abort();
-    if (read.envelope->rows.size() != plyrupt::kEnvelopeRows) std::abort();
-    if (read.envelope->criterion.empty() || read.envelope->title.empty()) std::abort();
-  } else if (!read.error.starts_with(source + ":")) {
+  const plyrupt::Result<plyrupt::Envelope> read = plyrupt::parse_envelope(text, source);
+  if (read) {
+    if (!read.error().empty()) std::abort();
+    if (read->rows.size() != plyrupt::kEnvelopeRows) std::abort();
+    if (read->criterion.empty() || read->title.empty()) std::abort();
+  } else if (!read.error().starts_with(source + ":")) {
     std::abort();
   }
   return 0;

@@ -81,7 +81,7 @@ Load load_argument(const std::string& word, const py::handle& k, const py::handl
     if (value.is_none()) return std::nullopt;
     const std::optional<double> number = number_value(value);
     if (!number) {
-      throw py::value_error(std::string(name) + " must be a finite number, not " + shown(value));
+      throw py::value_error(std::string(name) + ": must be a finite number, not " + shown(value));
     }
     return static_cast<float>(*number);
   };

@@ -198,14 +198,16 @@ const std::vector<UsageCase> kStrengthCases = {
      "--material and --strengths: give one of them"},
 };
 
+// The line under every usage error.
+const std::string kHelpHint = "Try 'plyrupt-calc --help' for more information.\n";
+
 void expect_usage_error(const UsageCase& c, const std::vector<std::string>& arguments) {
   SCOPED_TRACE(c.what);
   const CalcRun run = run_calc(arguments);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   ASSERT_TRUE(run.err.starts_with("plyrupt-calc: ")) << run.err;
-  EXPECT_EQ(run.err, "plyrupt-calc: " + c.message + "\n");
+  EXPECT_EQ(run.err, "plyrupt-calc: " + c.message + "\n" + kHelpHint);
 }
 
 TEST(CalcUsageError, OneLineNamingTheOption) {

@@ -32,7 +32,7 @@ namespace {
 const std::vector<std::string> kReferenceAngle = {"--strengths", "1500,1200,40,200,70", "--angle",
                                                   "30"};
 
-TEST(CalcProgram, AUsageErrorIsStatus2AndOneLine) {
+TEST(CalcProgram, AUsageErrorIsStatus2AndOneLineThenTheHelpHint) {
   TempFolder folder;
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--bogus"},
                                                     {"--angle"},
@@ -42,8 +42,10 @@ TEST(CalcProgram, AUsageErrorIsStatus2AndOneLine) {
     const LimitedRunResult run = run_calc_program(folder.path(), arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
     EXPECT_TRUE(run.err.starts_with("plyrupt-calc: " + arguments.front())) << run.err;
+    EXPECT_TRUE(run.err.ends_with("\nTry 'plyrupt-calc --help' for more information.\n"))
+        << run.err;
   }
 }
 
@@ -97,7 +99,8 @@ TEST(CalcProgram, TheCommandLineInItsOwnWordsWithOrWithoutPosixlyCorrect) {
       const ShellRun run = run_calc_in_shell(folder, environment, c.arguments);
       EXPECT_EQ(run.status, 2);
       EXPECT_EQ(run.out, "");
-      EXPECT_EQ(run.err, "plyrupt-calc: " + c.message + "\n");
+      EXPECT_EQ(run.err, "plyrupt-calc: " + c.message +
+                             "\nTry 'plyrupt-calc --help' for more information.\n");
     }
   }
 }

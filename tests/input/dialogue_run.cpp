@@ -63,8 +63,8 @@ void check_dialogue_case(const DialogueCase& c) {
     ASSERT_NE(envelope, nullptr) << "not analysis 2";
     EXPECT_EQ(static_cast<std::int32_t>(envelope->type), want.envelope_type);
     // A ratio the envelope type does not take is left at zero.
-    EXPECT_EQ(envelope->ratio_k, want.k == kUntouchedK ? 0.0f : want.k);
-    EXPECT_EQ(envelope->ratio_k2, want.k2 == kUntouchedK2 ? 0.0f : want.k2);
+    EXPECT_EQ(envelope->k1, want.k == kUntouchedK ? 0.0f : want.k);
+    EXPECT_EQ(envelope->k2, want.k2 == kUntouchedK2 ? 0.0f : want.k2);
   }
   const StrengthSet& strengths = request.strengths;
   expect_strengths(strengths, want.strengths);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "plot_test_support.h"
+#include "envelope_lines.h"
 #include "shell_run.h"
 #include "temp_folder.h"
 #include "xmllint.h"
@@ -114,19 +114,21 @@ TEST(PlotCommandLine, UsageErrorsExitWithTwo) {
     const char* message;
   };
   const Case cases[] = {
-      {"--bogus", "plyrupt-plot: unknown option '--bogus'\n"},
-      {"-x Envelop.txt", "plyrupt-plot: unknown option '-x'\n"},
-      {"-o", "plyrupt-plot: option '-o' needs a file name\n"},
-      {"Envelop.txt --output", "plyrupt-plot: option '--output' needs a file name\n"},
-      {"-o ''", "plyrupt-plot: the output file name is empty\n"},
-      {"--output=", "plyrupt-plot: the output file name is empty\n"},
-      {"--units", "plyrupt-plot: option '--units' needs a unit\n"},
-      {"--units ''", "plyrupt-plot: the unit is empty\n"},
-      {"--units=", "plyrupt-plot: the unit is empty\n"},
-      {"--lang", "plyrupt-plot: option '--lang' needs a language\n"},
-      {"--lang=fr", "plyrupt-plot: unknown language 'fr'; it is es or en\n"},
-      {"--lang ES", "plyrupt-plot: unknown language 'ES'; it is es or en\n"},
-      {"--lang=", "plyrupt-plot: unknown language ''; it is es or en\n"},
+      {"--bogus", "plyrupt-plot: --bogus: unknown option\n"},
+      {"-x Envelop.txt", "plyrupt-plot: -x: unknown option\n"},
+      {"-o", "plyrupt-plot: -o: needs a value\n"},
+      {"Envelop.txt --output", "plyrupt-plot: --output: needs a value\n"},
+      {"-o ''", "plyrupt-plot: -o: needs a value\n"},
+      {"--output=", "plyrupt-plot: --output: needs a value\n"},
+      {"--units", "plyrupt-plot: --units: needs a value\n"},
+      {"--units ''", "plyrupt-plot: --units: needs a value\n"},
+      {"--units=", "plyrupt-plot: --units: needs a value\n"},
+      {"--lang", "plyrupt-plot: --lang: needs a value\n"},
+      {"--lang=fr", "plyrupt-plot: --lang: unknown language 'fr' (es, en)\n"},
+      {"--lang ES", "plyrupt-plot: --lang: unknown language 'ES' (es, en)\n"},
+      {"--lang=", "plyrupt-plot: --lang: needs a value\n"},
+      {"--log --log=1", "plyrupt-plot: --log: takes no value\n"},
+      {"-o a.svg -o b.svg", "plyrupt-plot: -o: given more than once\n"},
   };
   for (const Case& c : cases) {
     ShellRun run = run_plot(folder, c.arguments);

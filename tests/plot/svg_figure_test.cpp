@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "formats/envelope_file_read.h"
-#include "plot_test_support.h"
+#include "envelope_lines.h"
 #include "temp_folder.h"
 #include "xmllint.h"
 
@@ -122,9 +122,9 @@ std::array<int, 3> channels(const std::string& colour) {
 }
 
 Envelope envelope_from(const std::vector<std::string>& lines, const std::string& source = "e.txt") {
-  EnvelopeRead read = parse_envelope(crlf_text(lines), source);
-  EXPECT_TRUE(read.envelope.has_value()) << read.error;
-  return read.envelope.value_or(Envelope{});
+  Result<Envelope> read = parse_envelope(crlf_text(lines), source);
+  EXPECT_TRUE(read.has_value()) << read.error();
+  return read ? *read : Envelope{};
 }
 
 // Point of the curve at `angle`, for a curve without gaps.

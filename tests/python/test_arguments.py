@@ -144,30 +144,30 @@ def test_angles_that_do_not_broadcast(degrees_shape, stress_shape):
 ])
 @pytest.mark.parametrize("word", ["tsai hill", "Tsai-Wu", "", "max"])
 def test_unknown_criterion(call, word):
-    with pytest.raises(ValueError, match=f"unknown criterion '{word}': expected 'max-stress', "
-                                         "'tsai-hill' or 'tsai-wu'"):
+    with pytest.raises(ValueError, match=f"unknown criterion '{word}' \\(max-stress, "
+                                         "tsai-hill, tsai-wu\\)"):
         call(word)
 
 
 @pytest.mark.parametrize("word", ["uniaxial", "plane-stress", "SHEAR", ""])
 def test_unknown_load(word):
-    with pytest.raises(ValueError, match=f"unknown load '{word}'"):
+    with pytest.raises(ValueError, match=f"load: unknown envelope '{word}'"):
         plyrupt.envelope("tsai-wu", word, REFERENCE)
 
 
 @pytest.mark.parametrize("load, ratios_given, message", [
-    ("biaxial", {}, "load 'biaxial' needs k only: k is missing"),
-    ("biaxial", {"k1": 1.0}, "k is missing"),
-    ("biaxial", {"k": 1.0, "k2": 1.0}, "k2 is not one of its ratios"),
-    ("plane", {"k1": 1.0}, "load 'plane' needs k1 and k2 only: k2 is missing"),
-    ("plane", {"k": 1.0, "k1": 1.0, "k2": 1.0}, "k is not one of its ratios"),
-    ("uniaxial-x", {"k": 0.0}, "load 'uniaxial-x' takes no ratio: k is not one of its ratios"),
-    ("shear", {"k2": 0.0}, "k2 is not one of its ratios"),
-    ("biaxial", {"k": math.nan}, "k must be a finite number"),
-    ("plane", {"k1": 1.0, "k2": -math.inf}, "k2 must be a finite number"),
-    ("biaxial", {"k": 1e39}, "k must be a finite number"),  # beyond float32
-    ("biaxial", {"k": "0.5"}, "k must be a finite number"),
-    ("biaxial", {"k": [0.5]}, "k must be a finite number"),
+    ("biaxial", {}, "envelope biaxial: needs k K"),
+    ("biaxial", {"k1": 1.0}, "k1: the biaxial envelope takes k only"),
+    ("biaxial", {"k": 1.0, "k2": 1.0}, "k2: the biaxial envelope takes k only"),
+    ("plane", {"k1": 1.0}, "envelope plane: needs k1 K1 and k2 K2"),
+    ("plane", {"k": 1.0, "k1": 1.0, "k2": 1.0}, "k: the plane envelope takes k1 and k2 only"),
+    ("uniaxial-x", {"k": 0.0}, "k: the uniaxial-x envelope takes no ratio"),
+    ("shear", {"k2": 0.0}, "k2: the shear envelope takes no ratio"),
+    ("biaxial", {"k": math.nan}, "k: must be a finite number"),
+    ("plane", {"k1": 1.0, "k2": -math.inf}, "k2: must be a finite number"),
+    ("biaxial", {"k": 1e39}, "k: must be a finite number"),  # beyond float32
+    ("biaxial", {"k": "0.5"}, "k: must be a finite number"),
+    ("biaxial", {"k": [0.5]}, "k: must be a finite number"),
 ])
 def test_ratio_missing_extra_or_not_finite(load, ratios_given, message):
     with pytest.raises(ValueError, match=message.replace("(", r"\(")):
@@ -186,12 +186,12 @@ BAD_STRENGTHS = [
     (1500, "five positive finite numbers"),
     ("1500 1200 40 200 70", "five positive finite numbers"),
     (None, "five positive finite numbers"),
-    ((1500, 1200, 0, 200, 70), r"SIG22\(\+\) must be a positive finite number"),
-    ((1500, -1200, 40, 200, 70), r"SIG11\(-\) must be a positive finite number"),
-    ((1500, 1200, 40, 200, math.inf), "TAU12 must be a positive finite number"),
-    ((math.nan, 1200, 40, 200, 70), r"SIG11\(\+\) must be a positive finite number"),
-    ((1500, 1200, 40, 1e39, 70), r"SIG22\(-\) must be a positive finite number"),
-    ((1500, 1200, 40, 200, 1e-46), "TAU12 must be a positive finite number"),  # 0 in float32
+    ((1500, 1200, 0, 200, 70), r"SIG22\(\+\) must be a positive number"),
+    ((1500, -1200, 40, 200, 70), r"SIG11\(-\) must be a positive number"),
+    ((1500, 1200, 40, 200, math.inf), "TAU12 must be a positive number"),
+    ((math.nan, 1200, 40, 200, 70), r"SIG11\(\+\) must be a positive number"),
+    ((1500, 1200, 40, 1e39, 70), r"SIG22\(-\) must be a positive number"),
+    ((1500, 1200, 40, 200, 1e-46), "TAU12 must be a positive number"),  # 0 in float32
     ((1500, "1200", 40, 200, 70), r"SIG11\(-\) must be a number"),
     ((1500, 1200, None, 200, 70), r"SIG22\(\+\) must be a number"),
     ((1500, 1200, 40, [200], 70), r"SIG22\(-\) must be a number"),

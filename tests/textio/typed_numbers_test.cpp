@@ -28,9 +28,9 @@ TEST(CommandNumbers, ReadAsTheDialogueReadsThem) {
       {"30/", 1, {30.0F}},  // a slash ends the values
   };
   for (const auto& c : kCases) {
-    const CommandNumbers numbers = read_command_numbers(c.text, c.count);
-    EXPECT_EQ(numbers.error, "") << c.text;
-    EXPECT_EQ(numbers.values, c.values) << c.text;
+    const Result<std::vector<float>> numbers = read_command_numbers(c.text, c.count);
+    ASSERT_TRUE(numbers) << c.text << ": " << numbers.error();
+    EXPECT_EQ(*numbers, c.values) << c.text;
   }
 }
 
@@ -56,9 +56,9 @@ TEST(CommandNumbers, RefusesWhatIsNotExactlyTheValues) {
       {"2*F", 1, "'2*F' is not a number"},
   };
   for (const auto& c : kCases) {
-    const CommandNumbers numbers = read_command_numbers(c.text, c.count);
-    EXPECT_EQ(numbers.error, c.error) << c.text;
-    EXPECT_TRUE(numbers.values.empty()) << c.text;
+    const Result<std::vector<float>> numbers = read_command_numbers(c.text, c.count);
+    EXPECT_EQ(numbers.error(), c.error) << c.text;
+    EXPECT_FALSE(numbers) << c.text;
   }
 }
 
@@ -75,9 +75,9 @@ TEST(CommandNumberList, OneValueBetweenEachTwoCommas) {
       {"0,15,30,45,60,75,90", {0.0F, 15.0F, 30.0F, 45.0F, 60.0F, 75.0F, 90.0F}},  // past five
   };
   for (const auto& c : kCases) {
-    const CommandNumbers numbers = read_command_number_list(c.text);
-    EXPECT_EQ(numbers.error, "") << c.text;
-    EXPECT_EQ(numbers.values, c.values) << c.text;
+    const Result<std::vector<float>> numbers = read_command_number_list(c.text);
+    ASSERT_TRUE(numbers) << c.text << ": " << numbers.error();
+    EXPECT_EQ(*numbers, c.values) << c.text;
   }
 }
 
@@ -94,9 +94,9 @@ TEST(CommandNumberList, RefusesAnEmptyPlaceAndAPlaceOfTwo) {
       {"", "needs one value, not 0"},
   };
   for (const auto& c : kCases) {
-    const CommandNumbers numbers = read_command_number_list(c.text);
-    EXPECT_EQ(numbers.error, c.error) << c.text;
-    EXPECT_TRUE(numbers.values.empty()) << c.text;
+    const Result<std::vector<float>> numbers = read_command_number_list(c.text);
+    EXPECT_EQ(numbers.error(), c.error) << c.text;
+    EXPECT_FALSE(numbers) << c.text;
   }
 }
 

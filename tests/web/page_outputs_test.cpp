@@ -19,9 +19,7 @@ PageState state_of(EnvelopeType load, float k1, float k2, bool logarithmic,
   PageState state;
   state.strengths = {1500.0F, 1200.0F, 40.0F, 200.0F, 70.0F};
   state.criteria = {Criterion::kMaxStress, Criterion::kTsaiHill, Criterion::kTsaiWu};
-  state.load = load;
-  state.k1 = k1;
-  state.k2 = k2;
+  state.load = {load, k1, k2};
   state.angle_degrees = 30.0F;
   state.stress = {100.0F, 20.0F, 10.0F};
   state.logarithmic = logarithmic;
@@ -52,14 +50,14 @@ TEST(PageOutputs, TheFigureIsPlyruptPlotsFigureOfTheCsv) {
     if (c.load == EnvelopeType::kPlane && c.k2 == 0.0F) state.strengths = {100, 80, 250, 300, 60};
     const ResultTable table = page_envelope_table(state);
     const std::string csv = page_envelope_csv(table);
-    const EnvelopesRead read = parse_envelope_csv(csv, kPageCsvName);
-    ASSERT_EQ(read.error, "");
-    ASSERT_EQ(read.envelopes.size(), 3u);
+    const Result<std::vector<Envelope>> read = parse_envelope_csv(csv, kPageCsvName);
+    ASSERT_EQ(read.error(), "");
+    ASSERT_EQ((*read).size(), 3u);
     FigureOptions options;
     options.logarithmic = c.logarithmic;
     options.units = "MPa";
     options.language = c.language;
-    EXPECT_EQ(page_envelope_svg(table, state), envelope_svg(read.envelopes, options))
+    EXPECT_EQ(page_envelope_svg(table, state), envelope_svg((*read), options))
         << static_cast<int>(c.load) << " " << c.k1 << " " << c.k2;
   }
 }

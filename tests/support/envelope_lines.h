@@ -1,6 +1,5 @@
-// Helpers for the plot tests: an envelope file built line by line as the
-// envelope analysis writes it. Folders, files and xmllint are the shared
-// helpers' (tests/support).
+// An envelope file built line by line as the envelope analysis writes it,
+// for the tests of its reader and of the figure drawn from it.
 #pragma once
 
 #include <string>

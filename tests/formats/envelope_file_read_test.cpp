@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "formats/envelope_read.h"
-#include "plot_test_support.h"
+#include "envelope_lines.h"
 #include "temp_folder.h"
 
 namespace plyrupt::test {
 namespace {
 
 TEST(PlotEnvelopeFile, ReadsTheFixtureRowsAsTheyStand) {
-  EnvelopeRead read = parse_envelope(crlf_text(sigxx_envelope_lines()), "Envelop.txt");
-  ASSERT_TRUE(read.envelope.has_value()) << read.error;
-  const Envelope& envelope = *read.envelope;
+  Result<Envelope> read = parse_envelope(crlf_text(sigxx_envelope_lines()), "Envelop.txt");
+  ASSERT_TRUE(read.has_value()) << read.error();
+  const Envelope& envelope = *read;
   EXPECT_EQ(envelope.source, "Envelop.txt");
   EXPECT_EQ(envelope.type, EnvelopeType::kUniaxialX);
   EXPECT_EQ(envelope.title, "ENVOLVENTE PARA LA TENSION UNIAXIAL SIGxx (SIGyy = TAUxy = 0)");
@@ -96,13 +96,13 @@ TEST(PlotEnvelopeFile, ReadsEveryHeaderCriterionAndColumnTitles) {
       lines[5] = criterion[0];
       lines[8] = c.first_title;
       lines[9] = c.second_title;
-      EnvelopeRead read = parse_envelope(crlf_text(lines), "e.txt");
-      ASSERT_TRUE(read.envelope.has_value()) << c.header << "\n" << read.error;
-      EXPECT_EQ(static_cast<int>(read.envelope->type), c.type) << c.header;
-      EXPECT_EQ(read.envelope->title, c.title);
-      EXPECT_EQ(read.envelope->stress, c.stress) << c.header;
-      EXPECT_EQ(read.envelope->positive_name, c.positive_name) << c.header;
-      EXPECT_EQ(read.envelope->criterion, criterion[1]);
+      Result<Envelope> read = parse_envelope(crlf_text(lines), "e.txt");
+      ASSERT_TRUE(read.has_value()) << c.header << "\n" << read.error();
+      EXPECT_EQ(static_cast<int>(read->type), c.type) << c.header;
+      EXPECT_EQ(read->title, c.title);
+      EXPECT_EQ(read->stress, c.stress) << c.header;
+      EXPECT_EQ(read->positive_name, c.positive_name) << c.header;
+      EXPECT_EQ(read->criterion, criterion[1]);
     }
   }
 }
@@ -111,14 +111,14 @@ TEST(PlotEnvelopeFile, KeepsNonFiniteValuesAndZeros) {
   std::vector<std::string> lines = sigxx_envelope_lines();
   lines[data_line_at(60.0f) - 1] = data_line(" 60.0", " Infinity   ", " -Infinity  ");
   lines[data_line_at(59.5f) - 1] = data_line(" 59.5", " NaN        ", "0.000000E+00");
-  EnvelopeRead read = parse_envelope(crlf_text(lines), "e.txt");
-  ASSERT_TRUE(read.envelope.has_value()) << read.error;
-  const EnvelopeFileRow& infinite = read.envelope->rows[60];
+  Result<Envelope> read = parse_envelope(crlf_text(lines), "e.txt");
+  ASSERT_TRUE(read.has_value()) << read.error();
+  const EnvelopeFileRow& infinite = read->rows[60];
   EXPECT_EQ(infinite.angle, 60.0f);
   EXPECT_EQ(infinite.positive, std::numeric_limits<float>::infinity());
   EXPECT_EQ(infinite.negative, -std::numeric_limits<float>::infinity());
-  EXPECT_TRUE(std::isnan(read.envelope->rows[61].positive));
-  EXPECT_EQ(read.envelope->rows[61].negative, 0.0f);
+  EXPECT_TRUE(std::isnan(read->rows[61].positive));
+  EXPECT_EQ(read->rows[61].negative, 0.0f);
 }
 
 TEST(PlotEnvelopeFile, AcceptsLineFeedsAloneAndAMissingLastLineEnd) {
@@ -128,9 +128,9 @@ TEST(PlotEnvelopeFile, AcceptsLineFeedsAloneAndAMissingLastLineEnd) {
   std::string crlf = crlf_text(lines);
   for (const std::string& text :
        {line_feeds, crlf.substr(0, crlf.size() - 2), line_feeds.substr(0, line_feeds.size() - 1)}) {
-    EnvelopeRead read = parse_envelope(text, "e.txt");
-    ASSERT_TRUE(read.envelope.has_value()) << read.error;
-    EXPECT_EQ(read.envelope->rows.back().angle, -90.0f);
+    Result<Envelope> read = parse_envelope(text, "e.txt");
+    ASSERT_TRUE(read.has_value()) << read.error();
+    EXPECT_EQ(read->rows.back().angle, -90.0f);
   }
 }
 
@@ -194,28 +194,28 @@ TEST(PlotEnvelopeFile, RefusesWhatIsNotAnEnvelopeFileNamingFileAndLine) {
   for (const Case& c : cases) {
     Lines lines = sigxx_envelope_lines();
     c.change(lines);
-    EnvelopeRead read = parse_envelope(crlf_text(lines), "bad.txt");
-    EXPECT_FALSE(read.envelope.has_value()) << c.what;
-    EXPECT_EQ(read.error, c.error) << c.what;
+    Result<Envelope> read = parse_envelope(crlf_text(lines), "bad.txt");
+    EXPECT_FALSE(read.has_value()) << c.what;
+    EXPECT_EQ(read.error(), c.error) << c.what;
   }
 }
 
 TEST(PlotEnvelopeFile, AMissingFileIsAnErrorNamingIt) {
   const TempFolder scratch;
   std::string path = scratch.file("Envelop.txt");
-  EnvelopesRead read = read_envelopes(path);
-  EXPECT_TRUE(read.envelopes.empty());
-  EXPECT_EQ(read.error, path + ": No such file or directory");
+  Result<std::vector<Envelope>> read = read_envelopes(path);
+  EXPECT_FALSE(read.has_value());
+  EXPECT_EQ(read.error(), path + ": No such file or directory");
 }
 
 TEST(PlotEnvelopeFile, ReadsAFileFromDisk) {
   const TempFolder scratch;
   std::string path = scratch.file("Envelop.txt");
   write_file(path, crlf_text(sigxx_envelope_lines()));
-  EnvelopesRead read = read_envelopes(path);
-  ASSERT_EQ(read.envelopes.size(), 1u) << read.error;
-  EXPECT_EQ(read.envelopes[0].source, path);
-  EXPECT_EQ(read.envelopes[0].rows[180].positive, 1500.0f);
+  Result<std::vector<Envelope>> read = read_envelopes(path);
+  ASSERT_EQ((*read).size(), 1u) << read.error();
+  EXPECT_EQ((*read)[0].source, path);
+  EXPECT_EQ((*read)[0].rows[180].positive, 1500.0f);
 }
 
 }  // namespace

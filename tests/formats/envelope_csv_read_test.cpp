@@ -12,7 +12,7 @@
 
 #include "formats/envelope_file_read.h"
 #include "formats/envelope_read.h"
-#include "plot_test_support.h"
+#include "envelope_lines.h"
 #include "temp_folder.h"
 
 namespace plyrupt::test {
@@ -26,12 +26,12 @@ TEST(PlotEnvelopeCsv, OneEnvelopePerCriterionTitledAsTheEnvelopeFile) {
                           "max-stress,plane,0.5,-0.25,89.5,39.8,-199.1\n"
                           "tsai-wu,plane,0.5,-0.25,90,inf,-inf\n"
                           "tsai-wu,plane,0.5,-0.25,89.5,nan,-1.5E+02\n";
-  const EnvelopesRead read = parse_envelope_csv(csv, "all.csv");
-  ASSERT_EQ(read.error, "");
-  ASSERT_EQ(read.envelopes.size(), 2u);
+  const Result<std::vector<Envelope>> read = parse_envelope_csv(csv, "all.csv");
+  ASSERT_EQ(read.error(), "");
+  ASSERT_EQ((*read).size(), 2u);
   const char* const kNames[] = {"TENSION MAXIMA", "TSAI-WU"};
   for (std::size_t i = 0; i < 2; ++i) {
-    const Envelope& e = read.envelopes[i];
+    const Envelope& e = (*read)[i];
     EXPECT_EQ(e.source, "all.csv");
     EXPECT_EQ(e.type, EnvelopeType::kPlane);
     // The header line " ENVOLVENTE PARA SIGyy = " F6.3 "SIGxx, TAUxy = " F6.3
@@ -45,12 +45,12 @@ TEST(PlotEnvelopeCsv, OneEnvelopePerCriterionTitledAsTheEnvelopeFile) {
     EXPECT_EQ(e.rows[0].angle, 90.0f);
     EXPECT_EQ(e.rows[1].angle, 89.5f);
   }
-  EXPECT_EQ(read.envelopes[0].rows[1].positive, 39.8f);
-  EXPECT_EQ(read.envelopes[0].rows[1].negative, -199.1f);
-  EXPECT_TRUE(std::isinf(read.envelopes[1].rows[0].positive));
-  EXPECT_LT(read.envelopes[1].rows[0].negative, 0.0f);
-  EXPECT_TRUE(std::isnan(read.envelopes[1].rows[1].positive));
-  EXPECT_EQ(read.envelopes[1].rows[1].negative, -150.0f);
+  EXPECT_EQ((*read)[0].rows[1].positive, 39.8f);
+  EXPECT_EQ((*read)[0].rows[1].negative, -199.1f);
+  EXPECT_TRUE(std::isinf((*read)[1].rows[0].positive));
+  EXPECT_LT((*read)[1].rows[0].negative, 0.0f);
+  EXPECT_TRUE(std::isnan((*read)[1].rows[1].positive));
+  EXPECT_EQ((*read)[1].rows[1].negative, -150.0f);
 }
 
 TEST(PlotEnvelopeCsv, EveryLoadGivesItsEnvelopeFilesTexts) {
@@ -79,11 +79,11 @@ TEST(PlotEnvelopeCsv, EveryLoadGivesItsEnvelopeFilesTexts) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.load_columns);
-    const EnvelopesRead read =
+    const Result<std::vector<Envelope>> read =
         parse_envelope_csv(kHeader + "tsai-hill," + c.load_columns + ",0,1,-1\n", "e.csv");
-    ASSERT_EQ(read.error, "");
-    ASSERT_EQ(read.envelopes.size(), 1u);
-    const Envelope& e = read.envelopes[0];
+    ASSERT_EQ(read.error(), "");
+    ASSERT_EQ((*read).size(), 1u);
+    const Envelope& e = (*read)[0];
     EXPECT_EQ(e.type, c.type);
     EXPECT_EQ(e.title, c.title);
     EXPECT_EQ(e.criterion, "TSAI-HILL");
@@ -103,15 +103,15 @@ TEST(PlotEnvelopeCsv, RecordsGroupByTheirEnvelopeWhereverTheyStand) {
       "\"tsai-wu\",biaxial,0.5,,90,3,-3\r\n"
       "max-stress,biaxial,0.5,,-90,4,-4\r\n"
       "\r\n\r\n";
-  const EnvelopesRead read = parse_envelope_csv(csv, "mixed.csv");
-  ASSERT_EQ(read.error, "");
-  ASSERT_EQ(read.envelopes.size(), 3u);
-  EXPECT_EQ(read.envelopes[0].title, "ENVOLVENTE PARA LA TENSION SIGyy = 0.500SIGxx (TAUxy = 0)");
-  EXPECT_EQ(read.envelopes[1].title, "ENVOLVENTE PARA LA TENSION SIGyy = 1.000SIGxx (TAUxy = 0)");
-  EXPECT_EQ(read.envelopes[2].criterion, "TSAI-WU");
-  ASSERT_EQ(read.envelopes[0].rows.size(), 2u);
-  EXPECT_EQ(read.envelopes[0].rows[1].angle, -90.0f);
-  EXPECT_EQ(read.envelopes[0].rows[1].positive, 4.0f);
+  const Result<std::vector<Envelope>> read = parse_envelope_csv(csv, "mixed.csv");
+  ASSERT_EQ(read.error(), "");
+  ASSERT_EQ((*read).size(), 3u);
+  EXPECT_EQ((*read)[0].title, "ENVOLVENTE PARA LA TENSION SIGyy = 0.500SIGxx (TAUxy = 0)");
+  EXPECT_EQ((*read)[1].title, "ENVOLVENTE PARA LA TENSION SIGyy = 1.000SIGxx (TAUxy = 0)");
+  EXPECT_EQ((*read)[2].criterion, "TSAI-WU");
+  ASSERT_EQ((*read)[0].rows.size(), 2u);
+  EXPECT_EQ((*read)[0].rows[1].angle, -90.0f);
+  EXPECT_EQ((*read)[0].rows[1].positive, 4.0f);
 }
 
 TEST(PlotEnvelopeCsv, RefusesAnythingElseWithTheLine) {
@@ -143,9 +143,9 @@ TEST(PlotEnvelopeCsv, RefusesAnythingElseWithTheLine) {
       {kHeader + "\nmax-stress,shear,,,0,1,-1\n", "bad.csv:2: 1 fields, not 7"},
   };
   for (const auto& c : kCases) {
-    const EnvelopesRead read = parse_envelope_csv(c.text, "bad.csv");
-    EXPECT_TRUE(read.envelopes.empty()) << c.error;
-    EXPECT_EQ(read.error, c.error);
+    const Result<std::vector<Envelope>> read = parse_envelope_csv(c.text, "bad.csv");
+    EXPECT_FALSE(read.has_value()) << c.error;
+    EXPECT_EQ(read.error(), c.error);
   }
 }
 
@@ -153,17 +153,17 @@ TEST(PlotEnvelopeCsv, AFileIsReadAsCsvByItsFirstLine) {
   const TempFolder scratch;
   const std::string folder = scratch.path();
   write_file(folder + "/shear.csv", kHeader + "tsai-hill,shear,,,0,70,-70\n");
-  EnvelopesRead read = read_envelopes(folder + "/shear.csv");
-  ASSERT_EQ(read.error, "");
-  ASSERT_EQ(read.envelopes.size(), 1u);
-  EXPECT_EQ(read.envelopes[0].source, folder + "/shear.csv");
-  EXPECT_EQ(read.envelopes[0].rows[0].positive, 70.0f);
+  Result<std::vector<Envelope>> read = read_envelopes(folder + "/shear.csv");
+  ASSERT_EQ(read.error(), "");
+  ASSERT_EQ((*read).size(), 1u);
+  EXPECT_EQ((*read)[0].source, folder + "/shear.csv");
+  EXPECT_EQ((*read)[0].rows[0].positive, 70.0f);
 
   // Whatever does not start with the header line is taken for an envelope
   // file, and refused as one.
   write_file(folder + "/other.csv", "angle,positive\n0,70\n");
   read = read_envelopes(folder + "/other.csv");
-  EXPECT_EQ(read.error, folder + "/other.csv:1: not the title of an envelope file");
+  EXPECT_EQ(read.error(), folder + "/other.csv:1: not the title of an envelope file");
 
   // A CSV beyond what is read is refused rather than cut short.
   std::string large = kHeader;
@@ -171,8 +171,8 @@ TEST(PlotEnvelopeCsv, AFileIsReadAsCsvByItsFirstLine) {
   while (large.size() <= (1u << 20)) large += row;
   write_file(folder + "/large.csv", large);
   read = read_envelopes(folder + "/large.csv");
-  EXPECT_TRUE(read.envelopes.empty());
-  EXPECT_EQ(read.error, folder + "/large.csv: larger than 1 MiB; an envelope CSV is far smaller");
+  EXPECT_FALSE(read.has_value());
+  EXPECT_EQ(read.error(), folder + "/large.csv: larger than 1 MiB; an envelope CSV is far smaller");
 }
 
 }  // namespace

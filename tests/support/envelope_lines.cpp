@@ -1,4 +1,4 @@
-#include "plot_test_support.h"
+#include "envelope_lines.h"
 
 #include <cmath>
 #include <cstdio>
