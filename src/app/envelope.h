@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "input/run_request.h"
+#include "request/run_request.h"
 #include "textio/layout/line_sink.h"
 
 namespace plyrupt {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "formats/answer_report.h"
-#include "input/run_request.h"
+#include "request/run_request.h"
 #include "textio/layout/line_sink.h"
 
 namespace plyrupt {

@@ -6,7 +6,7 @@
 // answer comes; the only other way out is the end of the console input.
 #pragma once
 
-#include "input/run_request.h"
+#include "request/run_request.h"
 #include "textio/reading/console.h"
 
 namespace plyrupt {

@@ -1,5 +1,6 @@
-// What the dialogue hands to the program: the confirmed strength set, the
-// criterion and one of the two analyses with the values it needs.
+// What the dialogue hands to the program, in the request's values: the
+// confirmed strength set, the criterion and one of the two analyses with the
+// values it needs.
 #pragma once
 
 #include <variant>
