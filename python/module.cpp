@@ -19,11 +19,11 @@ namespace py = pybind11;
 namespace plyrupt::python {
 namespace {
 
-py::dict envelope_arrays(const std::string& criterion_word, const std::string& load_word,
+py::dict envelope_arrays(const std::string& criterion_word, const std::string& envelope_type_word,
                          const py::object& strengths_value, const py::object& k,
                          const py::object& k1, const py::object& k2) {
   const Criterion criterion = criterion_argument(criterion_word);
-  const Load load = load_argument(load_word, k, k1, k2);
+  const Load load = load_argument(envelope_type_word, k, k1, k2);
   const StrengthSet strengths = strengths_argument(strengths_value);
   const std::vector<EnvelopeRow> rows = envelope(criterion, load, strengths);
   py::array_t<float> degrees(static_cast<py::ssize_t>(rows.size()));

@@ -38,7 +38,7 @@ Refusal of_option(std::string_view name, const Refusal& refusal) {
 }
 
 Result<StrengthSet> material_strengths(const std::string& name) {
-  if (const Material* material = find_material(name)) return material->strengths;
+  if (const Material* material = material_named(name)) return material->strengths;
   std::string words;
   for (const Material& entry : all_materials()) {
     if (!words.empty()) words += ", ";

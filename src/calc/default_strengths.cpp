@@ -18,8 +18,9 @@ Refusal refused(const std::string& what) {
 }  // namespace
 
 Result<StrengthSet> read_default_strengths() {
-  const FileContent file = read_file_up_to(kStrengthFileName, kLongestStrengthFile);
-  if (!file.failure.empty()) return refused(file.failure);
+  const Result<FileContent> read = read_file_up_to(kStrengthFileName, kLongestStrengthFile);
+  if (!read) return refused(read.error());
+  const FileContent& file = *read;
   if (file.more) return refused("larger than 1 MiB; a strength file is one record");
 
   // As the dialogue reads the file: zeros stand where a null value leaves

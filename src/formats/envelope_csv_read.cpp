@@ -75,7 +75,7 @@ Result<CsvRecord> parse_record(std::string_view line) {
   const std::vector<std::string>& f = *fields;
   const std::optional<Criterion> criterion = criterion_from_word(f[kCsvCriterion]);
   if (!criterion) return refuse("unknown criterion \"" + f[kCsvCriterion] + "\"");
-  const std::optional<EnvelopeType> type = load_from_word(f[kCsvLoad]);
+  const std::optional<EnvelopeType> type = envelope_type_from_word(f[kCsvLoad]);
   if (!type) return refuse("unknown load \"" + f[kCsvLoad] + "\"");
   record.key = {*criterion, *type, 0.0F, 0.0F};
 

@@ -17,8 +17,9 @@ constexpr std::size_t kReadLimit = kMebibyte;
 }  // namespace
 
 Result<std::vector<Envelope>> read_envelopes(const std::string& path) {
-  const FileContent file = read_file_up_to(path, kReadLimit);
-  if (!file.failure.empty()) return Refusal{path + ": " + file.failure};
+  const Result<FileContent> read = read_file_up_to(path, kReadLimit);
+  if (!read) return Refusal{path + ": " + read.error()};
+  const FileContent& file = *read;
   if (starts_as_envelope_csv(file.bytes)) {
     // Every prefix of a CSV that ends at a line end reads as a CSV: what was
     // cut off must not go unnoticed.
@@ -28,9 +29,9 @@ Result<std::vector<Envelope>> read_envelopes(const std::string& path) {
     }
     return parse_envelope_csv(file.bytes, path);
   }
-  Result<Envelope> read = parse_envelope(file.bytes, path);
-  if (!read) return read.refusal();
-  return std::vector<Envelope>{std::move(read).value()};
+  Result<Envelope> envelope = parse_envelope(file.bytes, path);
+  if (!envelope) return envelope.refusal();
+  return std::vector<Envelope>{std::move(envelope).value()};
 }
 
 }  // namespace plyrupt

@@ -64,9 +64,9 @@ std::optional<EnvelopeType> envelope_type_numbered(int number) {
   return std::nullopt;
 }
 
-std::string_view load_word(EnvelopeType type) { return envelope_type_format(type).word; }
+std::string_view envelope_type_word(EnvelopeType type) { return envelope_type_format(type).word; }
 
-std::optional<EnvelopeType> load_from_word(std::string_view word) {
+std::optional<EnvelopeType> envelope_type_from_word(std::string_view word) {
   for (const EnvelopeTypeFormat& format : kTypes) {
     if (format.word == word) return format.type;
   }

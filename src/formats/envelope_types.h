@@ -52,8 +52,8 @@ const EnvelopeTypeFormat& envelope_type_format(EnvelopeType type);
 // The envelope type whose menu number is `number`, or nothing.
 std::optional<EnvelopeType> envelope_type_numbered(int number);
 
-std::string_view load_word(EnvelopeType type);
+std::string_view envelope_type_word(EnvelopeType type);
 // The envelope type of that exact word, or nothing.
-std::optional<EnvelopeType> load_from_word(std::string_view word);
+std::optional<EnvelopeType> envelope_type_from_word(std::string_view word);
 
 }  // namespace plyrupt

@@ -30,7 +30,7 @@ constexpr Material kMaterials[] = {
 
 std::span<const Material> all_materials() { return kMaterials; }
 
-const Material* find_material(std::string_view name) {
+const Material* material_named(std::string_view name) {
   for (const Material& material : kMaterials) {
     if (material.name == name) return &material;
   }

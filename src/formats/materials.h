@@ -22,6 +22,6 @@ struct Material {
 std::span<const Material> all_materials();
 
 // The material of that exact name, or nullptr.
-const Material* find_material(std::string_view name);
+const Material* material_named(std::string_view name);
 
 }  // namespace plyrupt

@@ -35,23 +35,25 @@ bool looks_like_svg_figure(const std::string& content) {
   return content.starts_with(kXmlDeclaration) && content.find(kSvgElement) != std::string::npos;
 }
 
-std::optional<std::string> output_refusal(const std::string& output) {
+Result<std::string> output_target(const std::string& output) {
   const PathKind existing = path_kind(output);
-  if (existing == PathKind::kDevice) return std::nullopt;
+  if (existing == PathKind::kDevice) return output;
   if (existing == PathKind::kRegularFile) {
-    const FileContent start = read_file_up_to(output, kLongestLook);
-    if (!start.failure.empty()) {
-      return output + ": cannot check that it is an SVG figure: " + start.failure;
+    const Result<FileContent> start = read_file_up_to(output, kLongestLook);
+    if (!start) {
+      return Refusal{output + ": cannot check that it is an SVG figure: " + start.error()};
     }
-    if (!looks_like_svg_figure(start.bytes)) {
-      if (parse_envelope(start.bytes, output).has_value()) {
-        return output + ": an envelope file, not an SVG figure" + kNotReplaced;
+    if (!looks_like_svg_figure(start->bytes)) {
+      if (parse_envelope(start->bytes, output).has_value()) {
+        return Refusal{output + ": an envelope file, not an SVG figure" + kNotReplaced};
       }
-      return output + ": not an SVG figure" + kNotReplaced;
+      return Refusal{output + ": not an SVG figure" + kNotReplaced};
     }
   }
-  if (!has_svg_extension(output)) return output + ": the figure's file name must end in .svg";
-  return std::nullopt;
+  if (!has_svg_extension(output)) {
+    return Refusal{output + ": the figure's file name must end in .svg"};
+  }
+  return output;
 }
 
 }  // namespace plyrupt

@@ -6,8 +6,9 @@
 // written into and keep no data, are accepted under any name.
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "plyrupt/result.h"
 
 namespace plyrupt {
 
@@ -17,10 +18,10 @@ bool has_svg_extension(const std::string& name);
 // True when `content` begins with "<?xml" and holds "<svg".
 bool looks_like_svg_figure(const std::string& content);
 
-// Nothing when the figure may be written to `output`; otherwise why not,
+// `output` when the figure may be written to it; otherwise why not,
 // "<output>: <reason>". An existing file is judged by its first MiB. A path
 // that cannot be looked at (a missing folder) is left for the write to
 // report.
-std::optional<std::string> output_refusal(const std::string& output);
+Result<std::string> output_target(const std::string& output);
 
 }  // namespace plyrupt

@@ -115,8 +115,8 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
   // Only an earlier figure may be replaced: never an envelope file or any
   // other data.
   if (request->output != "-") {
-    if (std::optional<std::string> refusal = output_refusal(request->output)) {
-      err << kProgram << ": " << *refusal << "\n";
+    if (const Result<std::string> target = output_target(request->output); !target) {
+      err << kProgram << ": " << target.error() << "\n";
       return kExitUsage;
     }
   }

@@ -40,7 +40,7 @@ template <typename T>
 std::optional<Refusal> misfit(EnvelopeType type, const LoadRatios<T>& ratios,
                               std::string_view prefix) {
   const int count = ratio_count(type);
-  const std::string word(load_word(type));
+  const std::string word(envelope_type_word(type));
   for (std::size_t i = 0; i < std::size(kRatios); ++i) {
     if (given(ratios, i) && kRatios[i].taken_by != count) {
       const std::string takes =
@@ -67,7 +67,7 @@ std::optional<Refusal> misfit(EnvelopeType type, const LoadRatios<T>& ratios,
 }  // namespace
 
 Result<EnvelopeType> envelope_type_from_text(std::string_view word) {
-  if (const std::optional<EnvelopeType> type = load_from_word(word)) return *type;
+  if (const std::optional<EnvelopeType> type = envelope_type_from_word(word)) return *type;
   return Refusal{"unknown envelope '" + std::string(word) + "' (" + known_words() + ")",
                  "unknown-word"};
 }
@@ -110,7 +110,7 @@ Result<EnvelopeLoad> envelope_load_from_text(std::string_view type_word,
 
 std::vector<std::pair<std::string_view, std::string>> envelope_load_words(const EnvelopeLoad& load) {
   std::vector<std::pair<std::string_view, std::string>> words;
-  words.emplace_back(kEnvelopeWord, std::string(load_word(load.type)));
+  words.emplace_back(kEnvelopeWord, std::string(envelope_type_word(load.type)));
   const int count = ratio_count(load.type);
   if (count == 1) words.emplace_back(kRatioWords[0], number_text(load.k1));
   if (count == 2) {

@@ -51,11 +51,11 @@ TEST(CsvWords, EveryCriterionAndLoadHasOneWord) {
                 {EnvelopeType::kBiaxial, "biaxial"},
                 {EnvelopeType::kPlane, "plane"}};
   for (const auto& c : kLoads) {
-    EXPECT_EQ(load_word(c.type), c.word);
-    EXPECT_EQ(load_from_word(c.word), c.type);
+    EXPECT_EQ(envelope_type_word(c.type), c.word);
+    EXPECT_EQ(envelope_type_from_word(c.word), c.type);
   }
   EXPECT_FALSE(criterion_from_word("all").has_value());
-  EXPECT_FALSE(load_from_word("Shear").has_value());
+  EXPECT_FALSE(envelope_type_from_word("Shear").has_value());
 }
 
 }  // namespace

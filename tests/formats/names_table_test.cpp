@@ -50,9 +50,9 @@ TEST(NamesTable, EachEnvelopeTypeDrawsAlongItsOwnLoad) {
                 {EnvelopeType::kPlane, {1, 0.5F, -0.25F}}};
   for (const auto& c : kCases) {
     const StressState got = envelope_type_format(c.type).load(0.5F, -0.25F).direction();
-    EXPECT_EQ(got.sig_xx, c.direction.sig_xx) << load_word(c.type);
-    EXPECT_EQ(got.sig_yy, c.direction.sig_yy) << load_word(c.type);
-    EXPECT_EQ(got.tau_xy, c.direction.tau_xy) << load_word(c.type);
+    EXPECT_EQ(got.sig_xx, c.direction.sig_xx) << envelope_type_word(c.type);
+    EXPECT_EQ(got.sig_yy, c.direction.sig_yy) << envelope_type_word(c.type);
+    EXPECT_EQ(got.tau_xy, c.direction.tau_xy) << envelope_type_word(c.type);
   }
 }
 

@@ -28,19 +28,14 @@ int read_descriptor(int fd, std::size_t limit, std::string& into) {
   return 0;
 }
 
-FileContent read_file_up_to(const std::string& path, std::size_t limit) {
+Result<FileContent> read_file_up_to(const std::string& path, std::size_t limit) {
   FileContent content;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    content.failure = system_message(errno);
-    return content;
-  }
+  if (fd < 0) return Refusal{system_message(errno)};
   const int error = read_descriptor(fd, limit, content.bytes);
   ::close(fd);  // read only: nothing can be lost at close
-  if (error != 0) {
-    content.bytes.clear();
-    content.failure = system_message(error);
-  } else if (content.bytes.size() > limit) {
+  if (error != 0) return Refusal{system_message(error)};
+  if (content.bytes.size() > limit) {
     content.bytes.resize(limit);
     content.more = true;
   }

@@ -6,17 +6,19 @@
 #include <cstddef>
 #include <string>
 
+#include "plyrupt/result.h"
+
 namespace plyrupt {
 
 struct FileContent {
-  std::string bytes;    // the file's content, its first `limit` bytes at most
-  bool more = false;    // the file holds more than `limit` bytes
-  std::string failure;  // the system's reason when it could not be opened or
-                        // read ("No such file or directory"); empty otherwise
+  std::string bytes;  // the file's content, its first `limit` bytes at most
+  bool more = false;  // the file holds more than `limit` bytes
 };
 
-// A folder opens like a file and fails on the first read (EISDIR).
-FileContent read_file_up_to(const std::string& path, std::size_t limit);
+// The content, or the system's reason when the file could not be opened or
+// read ("No such file or directory"). A folder opens like a file and fails
+// on the first read (EISDIR).
+Result<FileContent> read_file_up_to(const std::string& path, std::size_t limit);
 
 // Reads `fd` from where it stands to its end, or up to `limit` bytes and one
 // more to tell whether it holds more. Returns the system's error number, 0
