@@ -123,6 +123,19 @@ test('two criteria: the CSV holds the rows of each, in menu order, as plyrupt-ca
   });
 });
 
+test('a download after a change is the CSV of the new strengths', async () => {
+  const set = SETS[0];
+  const load = set.loads[0];
+  await withTab(fragmentOf(set, load), async (tab) => {
+    assert.ok((await b.download(tab, 'envelope.csv')).equals(b.runCalc(t, calcArgs(set, load))));
+    await b.typeInto(tab.page, 'TAU12', '55');
+    await hashMatching(tab.page, /strengths=1500,1200,40,200,55&/);
+    const changed = { ...set, strengths: ['1500', '1200', '40', '200', '55'] };
+    assert.ok((await b.download(tab, 'envelope.csv')).equals(b.runCalc(t, calcArgs(changed, load))),
+      'envelope.csv after TAU12 changed to 55');
+  });
+});
+
 test('typing into the labelled fields redraws everything and records the update', async () => {
   await withTab('#lang=en', async (tab) => {
     const { page } = tab;
