@@ -209,14 +209,17 @@ test('bad input is marked and leaves the last good figure and downloads', async 
       await b.typeInto(page, label, good);
       assert.equal(await input.evaluate((e) => e.getAttribute('aria-invalid')), null);
     }
-    // No criterion chosen is bad input too: the figure of Tsai-Wu alone stays.
+    // No criterion chosen is bad input too: the figure and the CSV of
+    // Tsai-Wu alone stay.
     await page.click('#c-max-stress');
     await page.click('#c-tsai-hill');
     const tsaiWu = await page.$eval('#figure', (f) => f.innerHTML);
     assert.match(tsaiWu, /TSAI-WU FAILURE CRITERION/);
+    const tsaiWuCsv = await b.download(tab, 'envelope.csv');
     await page.click('#c-tsai-wu');
     assert.notEqual(await page.$eval('#criteria-msg', (m) => m.textContent), '');
     assert.equal(await page.$eval('#figure', (f) => f.innerHTML), tsaiWu);
+    assert.ok((await b.download(tab, 'envelope.csv')).equals(tsaiWuCsv), 'envelope.csv with no criterion');
   });
 });
 
