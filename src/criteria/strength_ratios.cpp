@@ -12,10 +12,13 @@
 // loop body, compiled for baseline code and, where the build has them, for
 // AVX2 (eight states an instruction instead of four; AVX2 brings no fused
 // multiply-add, and contraction is off, so every lane rounds as the scalar
-// function does). The public functions take the widest the processor runs.
+// function does). The public functions take the widest the processor runs;
+// each block loop notes its width as it starts (batch_loop_width.h), since
+// nothing in the ratios shows which ran.
 #include <algorithm>
 #include <cstddef>
 
+#include "criteria/batch_loop_width.h"
 #include "criteria/strength_ratio_kernel.h"
 #include "criteria/strength_ratios_by_width.h"
 #include "criteria/trig.h"
@@ -76,6 +79,7 @@ template <Criterion kCriterion>
 template <Criterion kCriterion>
 void baseline_block_at_one_angle(const StateBlock& block, std::size_t count, SineCosine angle,
                                  const RatioConstants& constants, FailurePair* __restrict ratios) {
+  note_batch_loop_width(VectorWidth::kBaseline);
   one_angle_loop<kCriterion>(block, count, angle, constants, ratios);
 }
 
@@ -83,6 +87,7 @@ template <Criterion kCriterion>
 void baseline_block_at_own_angles(const StateBlock& block, const AngleBlock& angles,
                                   std::size_t count, const RatioConstants& constants,
                                   FailurePair* __restrict ratios) {
+  note_batch_loop_width(VectorWidth::kBaseline);
   own_angles_loop<kCriterion>(block, angles, count, constants, ratios);
 }
 
@@ -98,6 +103,7 @@ template <Criterion kCriterion>
 PLYRUPT_FOR_AVX2 void avx2_block_at_one_angle(const StateBlock& block, std::size_t count,
                                               SineCosine angle, const RatioConstants& constants,
                                               FailurePair* __restrict ratios) {
+  note_batch_loop_width(VectorWidth::kAvx2);
   one_angle_loop<kCriterion>(block, count, angle, constants, ratios);
 }
 
@@ -105,6 +111,7 @@ template <Criterion kCriterion>
 PLYRUPT_FOR_AVX2 void avx2_block_at_own_angles(const StateBlock& block, const AngleBlock& angles,
                                                std::size_t count, const RatioConstants& constants,
                                                FailurePair* __restrict ratios) {
+  note_batch_loop_width(VectorWidth::kAvx2);
   own_angles_loop<kCriterion>(block, angles, count, constants, ratios);
 }
 

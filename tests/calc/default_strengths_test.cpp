@@ -56,6 +56,30 @@ TEST(CalcDefaultStrengths, TakenFromTheFileWhateverItsFreeFormLayout) {
   }
 }
 
+// A strength file is read up to 1 MiB: a file of exactly 1 MiB (its record,
+// then blank lines) is read, one byte more is refused.
+TEST(CalcDefaultStrengths, AFileOfOneMebibyteIsReadOneByteMoreIsRefused) {
+  constexpr std::size_t kMebibyte = 1024 * 1024;
+  std::string content = "1500 1200 40 200 70\n";
+  content.resize(kMebibyte, '\n');
+  InTempFolder folder;
+  const std::string file = folder.folder().file("maxstrs.txt");
+  write_file(file, content);
+  ASSERT_EQ(fs::file_size(file), kMebibyte);
+  CalcRun run = run_calc(kAtZero);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, kColumns + "max-stress,0,1500,1200,40,200,70,70\n");
+
+  write_file(file, content + "\n");
+  ASSERT_EQ(fs::file_size(file), kMebibyte + 1);
+  run = run_calc(kAtZero);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "plyrupt-calc: maxstrs.txt: larger than 1 MiB; a strength file is one record\n");
+}
+
 TEST(CalcDefaultStrengths, TheCommandLineWinsOverTheFile) {
   InTempFolder folder;
   write_file(folder.folder().file("maxstrs.txt"), "1 2 3 4 5\n");

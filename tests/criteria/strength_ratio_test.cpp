@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -107,6 +109,86 @@ TEST(StrengthRatio, HandWorkedStatesOutsideThePatterns) {
     const FailurePair got = strength_ratio(row.criterion, radians(30.0f), row.stress, kReference);
     EXPECT_LT(relative_difference(static_cast<double>(got.positive), row.positive), 2e-6);
     EXPECT_LT(relative_difference(static_cast<double>(got.negative), row.negative), 2e-6);
+  }
+}
+
+// The ratios to the bit, each worked out in exact rational arithmetic with
+// every operation rounded to the nearest float in the order of the
+// criteria's brackets: the state divided by its largest magnitude (for the
+// two quadratic criteria), the fibre-axis stresses, then maximum stress's
+// least strength/|stress|, Tsai-Hill's 1/sqrt(lhs), and Tsai-Wu's roots of
+// a·l² + b·l = 1 as q = sqrt(b² + 4a) + |b|, 2/q on the side b points to and
+// q/(2a) on the other, b = 0 counting as positive. The angles' sines and
+// cosines are the floats nearest the exact values: 0 and 1 at 0 degrees;
+// 0.5 and 0x1.bb67aep-1 at 30 degrees (theta 0x3f060a92); -0x1.bb67b0p-1
+// and 0x1.fffffep-2 at -60 degrees (theta 0xbf860a92).
+// The states at 0 degrees with SIGyy = 0 on a ply of equal fibre strengths
+// (F1 = 0) have b exactly 0, and so does shear alone at 0 degrees: there
+// the two roots agree to within an ulp, and in the first four of them 2/q
+// and q/(2a) are different floats, so only taking b = 0 as positive gives
+// these bits.
+TEST(StrengthRatio, WorkedStatesToTheBit) {
+  const struct {
+    StrengthSet strengths;
+    float degrees;
+    StressState stress;
+    // Positive and negative of maximum stress, Tsai-Hill, Tsai-Wu.
+    std::uint32_t bits[6];
+  } kCases[] = {
+      // b = 0, where 2/q and q/(2a) differ.
+      {kCarbonEpoxy,
+       0.0f,
+       {-3.0f, 0.0f, 2.0f},
+       {0x42080000, 0x42080000, 0x4207afc8, 0x4207afc8, 0x4207afc8, 0x4207afc7}},
+      {kCarbonEpoxy,
+       0.0f,
+       {250.0f, 0.0f, -40.0f},
+       {0x3fd99999, 0x3fd99999, 0x3fd15bd9, 0x3fd15bd9, 0x3fd15bd8, 0x3fd15bd9}},
+      {kCarbonEpoxy,
+       0.0f,
+       {7.0f, 0.0f, 0.1f},
+       {0x43564925, 0x43564925, 0x434c60c8, 0x434c60c8, 0x434c60c7, 0x434c60c8}},
+      {kCarbonEpoxy,
+       0.0f,
+       {1.0f, 0.0f, 1.0f},
+       {0x42880000, 0x42880000, 0x4287dc48, 0x4287dc48, 0x4287dc48, 0x4287dc47}},
+      // b = 0, where they agree.
+      {kCarbonEpoxy,
+       0.0f,
+       {1.0f, 0.0f, 0.0f},
+       {0x44bb8000, 0x44bb8000, 0x44bb8000, 0x44bb8000, 0x44bb8000, 0x44bb8000}},
+      {kCarbonEpoxy,
+       0.0f,
+       {0.0f, 0.0f, 1.0f},
+       {0x42880000, 0x42880000, 0x42880000, 0x42880000, 0x42880000, 0x42880000}},
+      {kReference,
+       0.0f,
+       {0.0f, 0.0f, 3.0f},
+       {0x41baaaaa, 0x41baaaaa, 0x41baaaab, 0x41baaaab, 0x41baaaab, 0x41baaaab}},
+      // b > 0 and b < 0 (the hand-worked states above, and one more).
+      {kReference,
+       30.0f,
+       {0.0f, 1.0f, 0.5f},
+       {0x42ccf966, 0x42ccf966, 0x429f0d72, 0x42ca2497, 0x429019de, 0x4302a9e3}},
+      {kReference,
+       30.0f,
+       {-50.0f, 20.0f, 30.0f},
+       {0x3fc5beb5, 0x3fc5beb5, 0x3fc29677, 0x3f927c4e, 0x3fff2afb, 0x3f83efe6}},
+      {kCarbonEpoxy,
+       -60.0f,
+       {10.0f, -5.0f, 3.0f},
+       {0x4090aa09, 0x4159cf3d, 0x408943a7, 0x41434d72, 0x4084818d, 0x418e2faa}},
+  };
+  for (const auto& c : kCases) {
+    for (std::size_t i = 0; i < std::size(kAllCriteria); ++i) {
+      const Criterion criterion = kAllCriteria[i];
+      SCOPED_TRACE(testing::Message() << criterion_name(criterion) << " (" << c.stress.sig_xx
+                                      << ", " << c.stress.sig_yy << ", " << c.stress.tau_xy
+                                      << ") at " << c.degrees << " degrees");
+      const FailurePair got = strength_ratio(criterion, radians(c.degrees), c.stress, c.strengths);
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(got.positive), c.bits[2 * i]) << "positive";
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(got.negative), c.bits[2 * i + 1]) << "negative";
+    }
   }
 }
 

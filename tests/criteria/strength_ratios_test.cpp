@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "criteria/batch_loop_width.h"
 #include "criteria/max_stress_state.h"
 #include "criteria/strength_ratios_by_width.h"
 #include "criteria/vector_width.h"
@@ -181,6 +182,42 @@ TEST(StrengthRatios, TheWidestWidthThatRunsHere) {
 #else
   EXPECT_FALSE(vector_width_runs_here(VectorWidth::kAvx2));
 #endif
+}
+
+// The batch functions run the AVX2 loops on a processor that runs AVX2 (in
+// a build by g++ for x86-64, which has them) and the baseline loops
+// elsewhere; a width named that does not run here falls back to baseline.
+// The results are the same bits either way, so the loops' own note is
+// what tells.
+TEST(StrengthRatios, TheAvx2LoopsRunWhereTheProcessorHasAvx2) {
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+  const bool avx2 = __builtin_cpu_supports("avx2") != 0;
+#else
+  const bool avx2 = false;
+#endif
+  const VectorWidth want = avx2 ? VectorWidth::kAvx2 : VectorWidth::kBaseline;
+  const std::vector<StressState> states(300, StressState{100.0f, -20.0f, 5.0f});
+  const std::vector<float> angles(states.size(), 30.0f);
+  std::vector<FailurePair> ratios(states.size());
+  for (Criterion criterion : kAllCriteria) {
+    SCOPED_TRACE(criterion_name(criterion));
+    strength_ratios(VectorWidth::kBaseline, criterion, 0.5f, states, kReference, ratios);
+    EXPECT_EQ(last_batch_loop_width(), VectorWidth::kBaseline);
+    strength_ratios(criterion, 0.5f, states, kReference, ratios);
+    EXPECT_STREQ(width_name(last_batch_loop_width()), width_name(want)) << "one angle";
+
+    strength_ratios(VectorWidth::kBaseline, criterion, angles, states, kReference, ratios);
+    strength_ratios(criterion, angles, states, kReference, ratios);
+    EXPECT_STREQ(width_name(last_batch_loop_width()), width_name(want)) << "an angle per state";
+
+    strength_ratios_at_degrees(VectorWidth::kBaseline, criterion, angles, states, kReference,
+                               ratios);
+    strength_ratios_at_degrees(criterion, angles, states, kReference, ratios);
+    EXPECT_STREQ(width_name(last_batch_loop_width()), width_name(want)) << "degrees";
+
+    strength_ratios(VectorWidth::kAvx2, criterion, 0.5f, states, kReference, ratios);
+    EXPECT_STREQ(width_name(last_batch_loop_width()), width_name(want)) << "AVX2 named";
+  }
 }
 
 // Maximum stress of any state evaluates the same comparisons as the closed

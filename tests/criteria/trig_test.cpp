@@ -31,6 +31,18 @@
 namespace plyrupt {
 namespace {
 
+bool same(float a, float b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+std::string describe(float x, const char* function, float ours, float expected) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s(%a) = %a, correctly rounded %a\n", function,
+                static_cast<double>(x), static_cast<double>(ours), static_cast<double>(expected));
+  return text;
+}
+
 #ifdef PLYRUPT_HAVE_MPFR
 
 std::vector<float> with_both_signs(const std::vector<float>& magnitudes) {
@@ -121,18 +133,6 @@ std::vector<float> random_arguments(std::size_t count) {
   return sample;
 }
 
-bool same(float a, float b) {
-  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-std::string describe(float x, const char* function, float ours, float expected) {
-  char text[160];
-  std::snprintf(text, sizeof text, "%s(%a) = %a, correctly rounded %a\n", function,
-                static_cast<double>(x), static_cast<double>(ours), static_cast<double>(expected));
-  return text;
-}
-
 // Every argument's sine and cosine, bit for bit (any NaN for any NaN).
 void expect_correctly_rounded(const std::vector<float>& sample) {
   std::string failures;
@@ -206,6 +206,35 @@ TEST(SineCosineTest, RandomArgumentsAreCorrectlyRounded) {
 TEST(SineCosineTest, NeedsMpfr) { test::outside_tool_present("", "MPFR", "libmpfr-dev"); }
 
 #endif
+
+// The arguments where the double evaluation alone rounds to the wrong float
+// and only the table of hard cases gives the right one: the sine of
+// 9830.39844 and the cosines of 2.86165081e+15, 1.10046776e+19 and
+// 1.72699834e+20. The expected floats are written out here rather than
+// taken from that table, so an entry lost from it shows. They were worked
+// out in 400-digit decimal arithmetic (pi from Machin's formula, the
+// argument reduced modulo 2pi, the Taylor series of both), then the nearest
+// float chosen by comparing the exact distances to it and its neighbours.
+TEST(SineCosineTest, ArgumentsOnlyTheHardCaseTableRoundsCorrectly) {
+  const struct {
+    std::uint32_t magnitude_bits;
+    float sine;  // of the positive argument
+    float cosine;
+  } kCases[] = {
+      {0x46199998, -0x1.63f4bap-2f, -0x1.e01216p-1f},  // 9830.39844
+      {0x5922aa80, -0x1.b0ea44p-1f, 0x1.115d7ep-1f},   // 2.86165081e+15
+      {0x5f18b878, 0x1.5ac1eep-4f, 0x1.fe2976p-1f},    // 1.10046776e+19
+      {0x6115cb11, -0x1.f983c2p-3f, 0x1.f0285ep-1f},   // 1.72699834e+20
+  };
+  for (const auto& c : kCases) {
+    for (const float sign : {1.0f, -1.0f}) {
+      const float x = sign * std::bit_cast<float>(c.magnitude_bits);
+      const SineCosine got = sine_cosine(x);
+      EXPECT_TRUE(same(got.sine, sign * c.sine)) << describe(x, "sin", got.sine, sign * c.sine);
+      EXPECT_TRUE(same(got.cosine, c.cosine)) << describe(x, "cos", got.cosine, c.cosine);
+    }
+  }
+}
 
 // What IEEE arithmetic and the definitions fix, without MPFR: the signs of
 // zero, NaN for what has no sine, exact values and symmetry.

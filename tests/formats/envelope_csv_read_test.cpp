@@ -165,6 +165,21 @@ TEST(PlotEnvelopeCsv, AFileIsReadAsCsvByItsFirstLine) {
   read = read_envelopes(folder + "/other.csv");
   EXPECT_EQ(read.error(), folder + "/other.csv:1: not the title of an envelope file");
 
+  // A CSV of exactly 1 MiB is read whole (empty lines at the end are
+  // allowed); one byte more is refused.
+  constexpr std::size_t kMebibyte = 1024 * 1024;
+  std::string full = kHeader + "tsai-hill,shear,,,0,70,-70\n";
+  full.resize(kMebibyte, '\n');
+  write_file(folder + "/full.csv", full);
+  read = read_envelopes(folder + "/full.csv");
+  EXPECT_EQ(read.error, "");
+  ASSERT_EQ(read.envelopes.size(), 1u);
+  EXPECT_EQ(read.envelopes[0].rows.size(), 1u);
+  write_file(folder + "/full.csv", full + "\n");
+  read = read_envelopes(folder + "/full.csv");
+  EXPECT_TRUE(read.envelopes.empty());
+  EXPECT_EQ(read.error, folder + "/full.csv: larger than 1 MiB; an envelope CSV is far smaller");
+
   // A CSV beyond what is read is refused rather than cut short.
   std::string large = kHeader;
   const std::string row = "tsai-hill,shear,,,0,70,-70\n";

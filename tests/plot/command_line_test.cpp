@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <map>
@@ -285,6 +286,37 @@ TEST(PlotCommandLine, WritesOverAnEarlierFigureAndIntoDevicesAndPipes) {
       0);
   EXPECT_EQ(read_file(folder + "/status.txt"), "0\n");
   EXPECT_EQ(read_file(folder + "/from-stdout.svg"), figure);
+}
+
+// The figure's temporary file is made beside the figure, never in the
+// working folder: with the working folder read-only and the figure going to
+// a folder on another file system, the figure is written and no temporary
+// file is left in either folder. A read-only folder does not stop root, but
+// a rename from one file system to another fails for anyone, so a temporary
+// file made in the working folder shows either way.
+TEST(PlotCommandLine, TheTemporaryFileIsMadeBesideTheFigure) {
+  const TempFolder work;
+  write_file(work.file("Envelop.txt"), envelope_text());
+  // /dev/shm is a memory file system of its own on Linux.
+  struct stat work_status {};
+  struct stat shm_status {};
+  const bool other_file_system =
+      ::stat("/dev/shm", &shm_status) == 0 && S_ISDIR(shm_status.st_mode) &&
+      ::stat(work.path().c_str(), &work_status) == 0 && shm_status.st_dev != work_status.st_dev;
+  if (!other_file_system && ::geteuid() == 0) {
+    GTEST_SKIP() << "run as root, and /dev/shm is missing or on the file system of " << work.path()
+                 << ": neither a read-only working folder nor a rename between file systems "
+                    "would stop a temporary file made in the working folder";
+  }
+  const TempFolder output = other_file_system ? TempFolder("/dev/shm") : TempFolder();
+  ::chmod(work.path().c_str(), 0555);
+  const ShellRun run = run_plot(work.path(), "-o '" + output.file("figure.svg") + "'");
+  ::chmod(work.path().c_str(), 0755);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(folder_entries(output.path()), (std::vector<std::string>{"figure.svg"}));
+  EXPECT_EQ(folder_entries(work.path()), (std::vector<std::string>{"Envelop.txt"}));
+  EXPECT_TRUE(read_file(output.file("figure.svg")).value_or("").starts_with("<?xml"));
 }
 
 TEST(PlotCommandLine, AFigureThatCannotBeWrittenExitsWithOne) {

@@ -241,7 +241,10 @@ def test_angles_that_are_no_numbers(degrees):
         ratios(degrees, [1.0, 0.0, 0.0])
 
 
-@pytest.mark.parametrize("degrees", ["30", [30.0], np.array([30.0, 40.0]), None, 1j])
+# An array of one element is no number either, whatever numpy would make of
+# it: only a 0-d array is (below).
+@pytest.mark.parametrize("degrees", ["30", [30.0], np.array([30.0, 40.0]), np.array([30.0]),
+                                     np.array([[30.0]], dtype=np.float32), None, 1j])
 def test_single_angle_takes_one_number(degrees):
     with pytest.raises(TypeError, match="degrees must be a number"):
         plyrupt.single_angle("tsai-wu", degrees, REFERENCE)

@@ -13,6 +13,8 @@ namespace plyrupt::test {
 class TempFolder {
  public:
   TempFolder();
+  // The same under `parent` (another file system, say).
+  explicit TempFolder(const std::string& parent);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

@@ -123,6 +123,19 @@ test('two criteria: the CSV holds the rows of each, in menu order, as plyrupt-ca
   });
 });
 
+test('a download after a change is the CSV of the new strengths', async () => {
+  const set = SETS[0];
+  const load = set.loads[0];
+  await withTab(fragmentOf(set, load), async (tab) => {
+    assert.ok((await b.download(tab, 'envelope.csv')).equals(b.runCalc(t, calcArgs(set, load))));
+    await b.typeInto(tab.page, 'TAU12', '55');
+    await hashMatching(tab.page, /strengths=1500,1200,40,200,55&/);
+    const changed = { ...set, strengths: ['1500', '1200', '40', '200', '55'] };
+    assert.ok((await b.download(tab, 'envelope.csv')).equals(b.runCalc(t, calcArgs(changed, load))),
+      'envelope.csv after TAU12 changed to 55');
+  });
+});
+
 test('typing into the labelled fields redraws everything and records the update', async () => {
   await withTab('#lang=en', async (tab) => {
     const { page } = tab;
@@ -196,14 +209,17 @@ test('bad input is marked and leaves the last good figure and downloads', async 
       await b.typeInto(page, label, good);
       assert.equal(await input.evaluate((e) => e.getAttribute('aria-invalid')), null);
     }
-    // No criterion chosen is bad input too: the figure of Tsai-Wu alone stays.
+    // No criterion chosen is bad input too: the figure and the CSV of
+    // Tsai-Wu alone stay.
     await page.click('#c-max-stress');
     await page.click('#c-tsai-hill');
     const tsaiWu = await page.$eval('#figure', (f) => f.innerHTML);
     assert.match(tsaiWu, /TSAI-WU FAILURE CRITERION/);
+    const tsaiWuCsv = await b.download(tab, 'envelope.csv');
     await page.click('#c-tsai-wu');
     assert.notEqual(await page.$eval('#criteria-msg', (m) => m.textContent), '');
     assert.equal(await page.$eval('#figure', (f) => f.innerHTML), tsaiWu);
+    assert.ok((await b.download(tab, 'envelope.csv')).equals(tsaiWuCsv), 'envelope.csv with no criterion');
   });
 });
 
