@@ -172,13 +172,13 @@ TEST(PlotEnvelopeCsv, AFileIsReadAsCsvByItsFirstLine) {
   full.resize(kMebibyte, '\n');
   write_file(folder + "/full.csv", full);
   read = read_envelopes(folder + "/full.csv");
-  EXPECT_EQ(read.error, "");
-  ASSERT_EQ(read.envelopes.size(), 1u);
-  EXPECT_EQ(read.envelopes[0].rows.size(), 1u);
+  ASSERT_TRUE(read) << read.error();
+  ASSERT_EQ(read->size(), 1u);
+  EXPECT_EQ((*read)[0].rows.size(), 1u);
   write_file(folder + "/full.csv", full + "\n");
   read = read_envelopes(folder + "/full.csv");
-  EXPECT_TRUE(read.envelopes.empty());
-  EXPECT_EQ(read.error, folder + "/full.csv: larger than 1 MiB; an envelope CSV is far smaller");
+  EXPECT_FALSE(read.has_value());
+  EXPECT_EQ(read.error(), folder + "/full.csv: larger than 1 MiB; an envelope CSV is far smaller");
 
   // A CSV beyond what is read is refused rather than cut short.
   std::string large = kHeader;
