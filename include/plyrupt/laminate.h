@@ -1,7 +1,8 @@
 // Laminates: a stack of bonded plies, each a unidirectional ply at its own
-// angle. This header gives the ply material and its check, the laminate with
-// the z of its interfaces, the stacking shorthand, and the sine and cosine of
-// a ply angle in degrees.
+// angle, under force and moment resultants and a change of temperature and
+// moisture. This header gives the laminate's stiffness (Q and Q-bar of each
+// ply, A, B, D and their inverse), its in-plane engineering constants and the
+// resultants of a temperature and moisture change.
 //
 // Conventions:
 // - Ply order and z: the first ply listed is the bottom one, at z = -h/2; the
@@ -9,12 +10,24 @@
 //   numbered from 1 in messages, indexed from 0 here.
 // - Angles are in degrees, measured from the x axis to the fibres (axis 1),
 //   counter-clockwise positive, as in <plyrupt/criteria.h>.
-// - Units: any consistent pair of a stress and a length unit (MPa and mm, or
-//   Pa and m). Expansion coefficients are per unit of the temperature change
-//   (per degree) and per unit of the moisture change (a mass fraction).
-// - Arithmetic is double precision.
+// - Vectors of three are (x, y, xy) in the laminate axes and (1, 2, 12) in a
+//   ply's material axes. Shear strains are engineering shear strains
+//   (gamma = 2·epsilon_xy); shear stresses are the shear stresses themselves.
+// - Units: any consistent pair of a stress and a length unit. With MPa and
+//   mm, forces per width N are in N/mm, moments per width M in N·mm/mm,
+//   A in N/mm, B in N, D in N·mm and curvatures in 1/mm; with Pa and m,
+//   N/m, N·m/m, Pa·m, Pa·m², Pa·m³ and 1/m. Expansion coefficients are per
+//   unit of the temperature change (per degree) and per unit of the moisture
+//   change (a mass fraction).
+// - Arithmetic is double precision. Values that vanish by symmetry vanish
+//   exactly: B of a symmetric laminate, A16, A26 and the in-plane shear
+//   resultants of the hygrothermal loads of a balanced one, every 16 and 26
+//   term of a laminate of 0 and 90 degree plies. Every number returned here
+//   that is zero is +0, never -0, but for the sine of a negative angle
+//   (sin(-x) = -sin(x) holds to the bit).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -31,6 +44,11 @@ struct Outcome {
   std::string error;  // empty when there is a value
   bool ok() const { return value.has_value(); }
 };
+
+using Vector3 = std::array<double, 3>;
+using Matrix3 = std::array<Vector3, 3>;
+using Vector6 = std::array<double, 6>;
+using Matrix6 = std::array<Vector6, 6>;
 
 // ---------------------------------------------------------------------------
 // Sine and cosine of an angle in degrees
@@ -148,5 +166,79 @@ inline constexpr std::size_t kMaxLayupPlies = 100000;
 // material.
 Outcome<Laminate> laminate_from_layup(std::string_view layup, double ply_thickness,
                                       const PlyMaterial& material);
+
+// ---------------------------------------------------------------------------
+// Stiffness
+
+// Q, the ply's reduced stiffness in its material axes: the map from
+// (epsilon1, epsilon2, gamma12) to (sigma1, sigma2, tau12).
+Matrix3 reduced_stiffness(const PlyMaterial& material);
+
+// Q-bar, the reduced stiffness in the laminate axes of a ply at `degrees`,
+// in closed form. Its 16 and 26 terms are odd in the sine, so plies at +θ
+// and -θ have them equal and opposite to the bit, and zero at 0 and 90.
+Matrix3 transformed_stiffness(const PlyMaterial& material, double degrees);
+
+// The free strains (x, y, xy) per unit temperature change and per unit
+// moisture change of a ply at `degrees`: (alpha1, alpha2, 0) and
+// (beta1, beta2, 0) turned into the laminate axes.
+Vector3 thermal_expansion_xy(const PlyMaterial& material, double degrees);
+Vector3 moisture_swelling_xy(const PlyMaterial& material, double degrees);
+
+struct LaminateStiffness {
+  std::vector<Matrix3> ply_stiffness;  // Q-bar of each ply
+  Matrix3 a;                           // in-plane: N = A·epsilon0 + B·kappa
+  Matrix3 b;                           // coupling
+  Matrix3 d;                           // bending: M = B·epsilon0 + D·kappa
+  // The resultants of a unit temperature change (N^T, M^T) and of a unit
+  // moisture change (N^C, M^C) with the laminate held flat.
+  Vector3 thermal_forces;
+  Vector3 thermal_moments;
+  Vector3 moisture_forces;
+  Vector3 moisture_moments;
+  // The 6×6 [[A, B], [B, D]].
+  Matrix6 abd() const;
+};
+
+// A, B, D and the hygrothermal resultants: with Q-bar_k the ply's stiffness,
+// t_k its thickness and zm_k the z of its middle,
+//   A = Σ Q-bar_k·t_k,  B = Σ Q-bar_k·(t_k·zm_k),
+//   D = Σ Q-bar_k·(t_k·(zm_k² + t_k²/12)),
+// N^T = Σ Q-bar_k·(alpha_k·t_k), M^T = Σ Q-bar_k·(alpha_k·(t_k·zm_k)) with
+// alpha_k the ply's thermal_expansion_xy (and likewise with the moisture
+// swelling). Each entry is the correctly rounded sum of its terms over the
+// plies (and, for the resultants, over the three terms of each), so it does
+// not depend on the order of the plies and terms that cancel do so exactly.
+LaminateStiffness laminate_stiffness(const Laminate& laminate);
+
+// The inverse of a symmetric positive definite 6×6 stiffness (such as every
+// ABD of plies with sound materials) by Gauss-Jordan elimination in order,
+// without row exchanges, made exactly symmetric by taking the mean of each
+// pair of entries. Refused when a pivot is exactly zero or not finite, or
+// when an entry of the result is not finite.
+Outcome<Matrix6> invert_stiffness(const Matrix6& stiffness);
+
+// The laminate's in-plane engineering constants.
+struct EngineeringConstants {
+  double ex;    // Young's modulus along x
+  double ey;    // along y
+  double gxy;   // in-plane shear modulus
+  double nuxy;  // -epsilon_y/epsilon_x under a stress along x
+  double nuyx;  // -epsilon_x/epsilon_y under a stress along y
+};
+// From the membrane block a of the compliance (the inverse of ABD) and the
+// thickness h: Ex = 1/(h·a11), Ey = 1/(h·a22), Gxy = 1/(h·a66),
+// nuxy = -a12/a11, nuyx = -a12/a22. The laminate is free to bend and twist.
+EngineeringConstants engineering_constants(const Matrix6& compliance, double thickness);
+
+// Everything about a laminate that does not depend on the load.
+struct LaminateAnalysis {
+  Laminate laminate;
+  LaminateStiffness stiffness;
+  Matrix6 compliance;  // the inverse of stiffness.abd()
+  EngineeringConstants constants;
+};
+// Refused when the stiffness cannot be inverted (see invert_stiffness).
+Outcome<LaminateAnalysis> analyse_laminate(const Laminate& laminate);
 
 }  // namespace plyrupt

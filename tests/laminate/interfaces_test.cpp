@@ -1,7 +1,7 @@
 // The z of a laminate's interfaces: the first ply's bottom at exactly -h/2,
 // the last ply's top at exactly h/2, and a mirrored stack of thicknesses
-// mirrored to the bit, even with plies of decimal thicknesses that sums from
-// one face do not mirror.
+// mirrored to the bit, so that a symmetric laminate has B exactly zero even
+// with plies of decimal thicknesses that sums from one face do not mirror.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,7 +48,12 @@ TEST(LaminateInterfaces, MirroredStacksAreMirroredToTheBit) {
   };
   for (const std::vector<double>& thicknesses : kStacks) {
     const std::size_t n = thicknesses.size();
-    const Laminate laminate = stack(thicknesses, {0.0});
+    // Angles mirrored as the thicknesses are: a symmetric laminate.
+    std::vector<double> angles(n);
+    for (std::size_t k = 0; k < (n + 1) / 2; ++k) {
+      angles[k] = angles[n - 1 - k] = 15.0 * static_cast<double>(k % 5) - 30.0;
+    }
+    const Laminate laminate = stack(thicknesses, angles);
     const std::span<const double> z = laminate.interfaces();
     ASSERT_EQ(z.size(), n + 1);
     EXPECT_EQ(z[0], -laminate.thickness() / 2) << n << " plies";
@@ -58,6 +63,10 @@ TEST(LaminateInterfaces, MirroredStacksAreMirroredToTheBit) {
       if (k > 0) {
         EXPECT_LT(z[k - 1], z[k]) << n << " plies, interface " << k;
       }
+    }
+    const LaminateStiffness s = laminate_stiffness(laminate);
+    for (const Vector3& row : s.b) {
+      for (double b : row) EXPECT_EQ(b, 0.0) << n << " plies";
     }
   }
 }
