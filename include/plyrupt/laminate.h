@@ -1,8 +1,9 @@
 // Laminates: a stack of bonded plies, each a unidirectional ply at its own
 // angle, under force and moment resultants and a change of temperature and
 // moisture. This header gives the laminate's stiffness (Q and Q-bar of each
-// ply, A, B, D and their inverse), its in-plane engineering constants and the
-// resultants of a temperature and moisture change.
+// ply, A, B, D and their inverse), its in-plane engineering constants, and
+// the response to a load: mid-plane strains and curvatures, and the strains
+// and stresses at the bottom, middle and top of every ply.
 //
 // Conventions:
 // - Ply order and z: the first ply listed is the bottom one, at z = -h/2; the
@@ -240,5 +241,54 @@ struct LaminateAnalysis {
 };
 // Refused when the stiffness cannot be inverted (see invert_stiffness).
 Outcome<LaminateAnalysis> analyse_laminate(const Laminate& laminate);
+
+// ---------------------------------------------------------------------------
+// Loads and response
+
+// Force resultants (per width), moment resultants (force·length per width),
+// a temperature change and a moisture change, all applied together.
+struct LaminateLoad {
+  double nx = 0.0;
+  double ny = 0.0;
+  double nxy = 0.0;
+  double mx = 0.0;
+  double my = 0.0;
+  double mxy = 0.0;
+  double delta_t = 0.0;
+  double delta_c = 0.0;
+};
+
+// The mid-plane strains (epsilon0x, epsilon0y, gamma0xy) and curvatures
+// (kappa_x, kappa_y, kappa_xy): the compliance times (N + N^T·dT + N^C·dC,
+// M + M^T·dT + M^C·dC).
+struct MidplaneResponse {
+  Vector3 strain;
+  Vector3 curvature;
+};
+MidplaneResponse midplane_response(const LaminateAnalysis& analysis, const LaminateLoad& load);
+
+// The state of one ply at one z. Strains are the total strains
+// epsilon0 + z·kappa (what a gauge bonded there reads); stresses are
+// Q-bar·(strain - free strain), the free strain being the ply's thermal
+// expansion·dT plus its moisture swelling·dC, so they include the residual
+// stresses of the temperature and moisture change. strain_12 is the strain
+// turned into the material axes; stress_12 is Q·(strain_12 - free strain in
+// the material axes).
+struct FaceResponse {
+  PlyFace face;
+  double z;
+  Vector3 strain_xy;  // epsilon_x, epsilon_y, gamma_xy
+  Vector3 stress_xy;  // sigma_x, sigma_y, tau_xy
+  Vector3 strain_12;  // epsilon_1, epsilon_2, gamma_12
+  Vector3 stress_12;  // sigma_1, sigma_2, tau_12
+};
+struct PlyResponse {
+  std::array<FaceResponse, 3> faces;  // bottom, middle, top
+};
+struct LaminateResponse {
+  MidplaneResponse midplane;
+  std::vector<PlyResponse> plies;  // in the order of the laminate's plies
+};
+LaminateResponse laminate_response(const LaminateAnalysis& analysis, const LaminateLoad& load);
 
 }  // namespace plyrupt

@@ -124,18 +124,23 @@ TEST(LaminateStiffness, SymmetryAndBalanceGiveExactZeros) {
       expect_zero_entries(s.d, name + "D", false);
       for (const Matrix3& q : s.ply_stiffness) expect_zero_entries(q, name + "Q-bar", false);
     }
-    // The compliance keeps the zeros: a symmetric laminate's in-plane loads
-    // do not bend it, and a symmetric balanced one's do not shear it.
+    // The compliance keeps the zeros: under in-plane loads and a temperature
+    // change a symmetric laminate does not bend, and a symmetric balanced one
+    // does not shear either.
     const Outcome<LaminateAnalysis> analysis = analyse_laminate(laminate);
     ASSERT_TRUE(analysis.ok()) << analysis.error;
     const Matrix6& compliance = analysis.value->compliance;
+    const MidplaneResponse r =
+        midplane_response(*analysis.value, {.nx = 100.0, .ny = -30.0, .delta_t = -150.0});
     if (c.symmetric) {
       for (int i = 0; i < 3; ++i) {
         for (int j = 3; j < 6; ++j) expect_zero(compliance[i][j], name + "compliance b");
+        expect_zero(r.curvature[i], name + "curvature");
       }
       if (c.balanced) {
         expect_zero(compliance[0][2], name + "compliance a16");
         expect_zero(compliance[1][2], name + "compliance a26");
+        expect_zero(r.strain[2], name + "shear strain");
       }
     }
   }
