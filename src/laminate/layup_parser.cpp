@@ -7,9 +7,14 @@
 //   pair     = '±' | '+-' | '∓' | '-+'
 //   number   = digits ('.' digits?)? | '.' digits
 //   count    = digits, at least 1
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <utility>
+#include <version>
 
 #include "plyrupt/laminate.h"
 
@@ -28,6 +33,31 @@ constexpr PairToken kPairs[] = {
 constexpr int kMaxDepth = 100;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The double nearest to `text`, digits with at most one point (the grammar
+// has matched it), as the programs' number reader makes it: false when the
+// value is beyond the range of a double (it would round to infinity, or to
+// zero from a digit that is not 0). libstdc++ and libc++ announce
+// floating-point from_chars with __cpp_lib_to_chars; the WebAssembly build's
+// libc++ has only the integer one, and the C library's strtod, which rounds
+// correctly too, reads the text there (the programs keep the C locale, whose
+// decimal point is '.').
+bool decimal_value(std::string_view text, double& value) {
+#if defined(__cpp_lib_to_chars)
+  const std::from_chars_result read =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  return read.ec == std::errc() && read.ptr == text.data() + text.size();
+#else
+  const std::string terminated(text);
+  const int saved_errno = errno;
+  const double converted = std::strtod(terminated.c_str(), nullptr);
+  errno = saved_errno;
+  const bool nonzero = terminated.find_first_of("123456789") != std::string::npos;
+  if (std::isinf(converted) || (converted == 0.0 && nonzero)) return false;
+  value = converted;
+  return true;
+#endif
+}
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 // The first byte of a UTF-8 character (not a continuation byte).
 bool starts_character(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
@@ -165,11 +195,7 @@ class LayupParser {
       pos_ = start;
       return fail("an angle");
     }
-    const char* first = text_.data() + start;
-    const char* last = text_.data() + pos_;
-    const std::from_chars_result read =
-        std::from_chars(first, last, value, std::chars_format::fixed);
-    if (read.ec != std::errc() || read.ptr != last) {
+    if (!decimal_value(text_.substr(start, pos_ - start), value)) {
       return refuse("the angle at column " + std::to_string(column(start)) +
                     " is beyond the range of a double");
     }
