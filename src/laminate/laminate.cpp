@@ -76,6 +76,7 @@ Outcome<Laminate> make_laminate(std::vector<Ply> plies) {
   if (!std::isfinite(laminate.thickness_)) {
     return refused<Laminate>("the total thickness of the plies is beyond the range of a double");
   }
+  for (Ply& ply : plies) ply.angle_degrees += 0.0;  // an angle of -0 is kept as 0
   laminate.plies_ = std::move(plies);
   return {std::move(laminate), {}};
 }

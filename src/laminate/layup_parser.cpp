@@ -7,6 +7,7 @@
 //   pair     = '±' | '+-' | '∓' | '-+'
 //   number   = digits ('.' digits?)? | '.' digits
 //   count    = digits, at least 1
+// An angle of zero is +0 whatever its sign ("-0", "±0").
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -138,7 +139,7 @@ class LayupParser {
       ++pos_;
       if (!count(repeats)) return false;
     }
-    return append(angles, std::vector<double>(repeats, sign * angle), start);
+    return append(angles, std::vector<double>(repeats, sign * angle + 0.0), start);
   }
 
   bool signed_pair(std::vector<double>& angles, int depth, double first_sign,
@@ -151,7 +152,7 @@ class LayupParser {
       return fail(after_item(depth), ": a count after a pair would be ambiguous (write [±" + a +
                                          "]2, or " + a + "_2/-" + a + "_2)");
     }
-    return append(angles, {first_sign * angle, -first_sign * angle}, item_start);
+    return append(angles, {first_sign * angle + 0.0, -first_sign * angle + 0.0}, item_start);
   }
 
   bool group(std::vector<double>& angles, int depth) {

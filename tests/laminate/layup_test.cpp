@@ -2,6 +2,7 @@
 // and the message for each kind of mistake, with the column it points at.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,18 @@ TEST(LayupAngles, TheGrammar) {
       EXPECT_EQ(got.error, c.error) << c.layup;
     }
   }
+}
+
+// Zero angles, however signed, are +0: a printer writes them as 0.
+TEST(LayupAngles, ZeroAnglesArePositive) {
+  const Outcome<std::vector<double>> angles = layup_angles("[±0/-0/∓0/-0_2]");
+  ASSERT_TRUE(angles.ok()) << angles.error;
+  ASSERT_EQ(angles.value->size(), 7U);
+  for (double angle : *angles.value) EXPECT_FALSE(std::signbit(angle));
+  const Outcome<Laminate> laminate =
+      make_laminate({{-0.0, 1.0, {100.0, 10.0, 5.0, 0.25, {1, 1, 1, 1, 1}}}});
+  ASSERT_TRUE(laminate.ok()) << laminate.error;
+  EXPECT_FALSE(std::signbit(laminate.value->plies()[0].angle_degrees));
 }
 
 TEST(LayupAngles, ALaminateFromALayupGetsTheThicknessAndMaterialOfEachPly) {
