@@ -1,0 +1,294 @@
+// Laminates: a stack of bonded plies, each a unidirectional ply at its own
+// angle, under force and moment resultants and a change of temperature and
+// moisture. This header gives the laminate's stiffness (Q and Q-bar of each
+// ply, A, B, D and their inverse), its in-plane engineering constants, and
+// the response to a load: mid-plane strains and curvatures, and the strains
+// and stresses at the bottom, middle and top of every ply.
+//
+// Conventions:
+// - Ply order and z: the first ply listed is the bottom one, at z = -h/2; the
+//   last ply listed reaches z = +h/2 (h the total thickness). Plies are
+//   numbered from 1 in messages, indexed from 0 here.
+// - Angles are in degrees, measured from the x axis to the fibres (axis 1),
+//   counter-clockwise positive, as in <plyrupt/criteria.h>.
+// - Vectors of three are (x, y, xy) in the laminate axes and (1, 2, 12) in a
+//   ply's material axes. Shear strains are engineering shear strains
+//   (gamma = 2·epsilon_xy); shear stresses are the shear stresses themselves.
+// - Units: any consistent pair of a stress and a length unit. With MPa and
+//   mm, forces per width N are in N/mm, moments per width M in N·mm/mm,
+//   A in N/mm, B in N, D in N·mm and curvatures in 1/mm; with Pa and m,
+//   N/m, N·m/m, Pa·m, Pa·m², Pa·m³ and 1/m. Expansion coefficients are per
+//   unit of the temperature change (per degree) and per unit of the moisture
+//   change (a mass fraction).
+// - Arithmetic is double precision. Values that vanish by symmetry vanish
+//   exactly: B of a symmetric laminate, A16, A26 and the in-plane shear
+//   resultants of the hygrothermal loads of a balanced one, every 16 and 26
+//   term of a laminate of 0 and 90 degree plies. Every number returned here
+//   that is zero is +0, never -0, but for the sine of a negative angle
+//   (sin(-x) = -sin(x) holds to the bit).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plyrupt {
+
+// A value, or the one line that says why there is none.
+template <typename T>
+struct Outcome {
+  std::optional<T> value;
+  std::string error;  // empty when there is a value
+  bool ok() const { return value.has_value(); }
+};
+
+using Vector3 = std::array<double, 3>;
+using Matrix3 = std::array<Vector3, 3>;
+using Vector6 = std::array<double, 6>;
+using Matrix6 = std::array<Vector6, 6>;
+
+// ---------------------------------------------------------------------------
+// Sine and cosine of an angle in degrees
+
+struct SineCosineDegrees {
+  double sine;
+  double cosine;
+};
+
+// sin and cos of `degrees`, each within one unit in the last place of the
+// exact value (in practice correctly rounded but for rare arguments). The
+// angle is first reduced exactly, in degrees, so multiples of 90 give exactly
+// 0 and ±1 (a zero as +0, except the sine of a negative angle), 30 gives a
+// sine of exactly 0.5, sin(-x) = -sin(x) and cos(-x) = cos(x) to the bit, and
+// every platform gives the same bits. An infinite or NaN angle gives NaN.
+SineCosineDegrees sine_cosine_degrees(double degrees);
+
+// ---------------------------------------------------------------------------
+// Ply material
+
+// The five strengths of a ply, in the order and meaning of StrengthSet in
+// <plyrupt/criteria.h>, in double precision. Compression strengths are
+// positive magnitudes.
+struct PlyStrengths {
+  double sig11_plus;   // SIG11(+)
+  double sig11_minus;  // SIG11(-)
+  double sig22_plus;   // SIG22(+)
+  double sig22_minus;  // SIG22(-)
+  double tau12;        // TAU12
+};
+
+// A unidirectional ply's material in its material axes.
+struct PlyMaterial {
+  double e1;    // modulus along the fibres
+  double e2;    // modulus across the fibres
+  double g12;   // in-plane shear modulus
+  double nu12;  // major Poisson's ratio: strain in 2 over strain in 1 under stress in 1
+  PlyStrengths strengths;
+  double alpha1 = 0.0;  // thermal expansion along and across the fibres
+  double alpha2 = 0.0;
+  double beta1 = 0.0;  // moisture swelling along and across the fibres
+  double beta2 = 0.0;
+};
+
+// Nothing when the material is fit to use; otherwise what is wrong with the
+// first value that is not, for example "E2 must be a positive finite
+// number, not 0". Moduli and strengths must be positive and finite, nu12
+// finite with nu12² < E1/E2, the expansion coefficients finite.
+std::optional<std::string> material_problem(const PlyMaterial& material);
+
+// ---------------------------------------------------------------------------
+// Laminate
+
+struct Ply {
+  double angle_degrees;
+  double thickness;
+  PlyMaterial material;
+};
+
+// Where a ply is looked at through its thickness.
+enum class PlyFace { kBottom, kMiddle, kTop };
+
+// A checked stack of plies with the z of each interface. Made only by
+// make_laminate() or laminate_from_layup().
+class Laminate {
+ public:
+  std::span<const Ply> plies() const { return plies_; }
+  std::size_t ply_count() const { return plies_.size(); }
+  // h, the correctly rounded sum of the ply thicknesses.
+  double thickness() const { return thickness_; }
+  // z_0 = -h/2, ..., z_n = h/2: ply k lies between interfaces()[k] and
+  // interfaces()[k + 1]. z_k is the correctly rounded value of (sum of the
+  // thicknesses below it - sum of those above it)/2, so a mirrored stack of
+  // thicknesses gives mirrored z to the bit (z_{n-k} = -z_k) and the outer
+  // faces are exactly -h/2 and h/2.
+  std::span<const double> interfaces() const { return interfaces_; }
+  // The z of ply k's bottom, middle ((bottom + top)/2) or top.
+  double z(std::size_t ply, PlyFace face) const;
+
+ private:
+  friend Outcome<Laminate> make_laminate(std::vector<Ply> plies);
+  Laminate() = default;
+  std::vector<Ply> plies_;
+  std::vector<double> interfaces_;
+  double thickness_ = 0.0;
+};
+
+// The laminate of these plies, first ply at the bottom. Refused, with the
+// ply's number from 1, for no plies, a thickness that is not positive and
+// finite, an angle that is not finite, or a material with a problem.
+Outcome<Laminate> make_laminate(std::vector<Ply> plies);
+
+// The angles of a stacking sequence written in the usual shorthand, first
+// ply first:
+//   [0/45/-45/90]s    a group in brackets; `s` after it mirrors it
+//                     (0, 45, -45, 90, 90, -45, 45, 0)
+//   [0/±45/90]2s      a count after the bracket repeats the group, then `s`
+//                     mirrors the whole: [±45]3 is six plies
+//   [0_10/45_10]      a count after an underscore repeats one angle
+//   ±45 or +-45       +45 then -45; ∓45 or -+45 is -45 then +45
+// Details: angles are decimal numbers with an optional sign and fraction
+// (22.5, -7.25, .5; no exponent); counts are whole numbers from 1; brackets
+// may nest ([0/[±45]2/90]s); the whole may also be a plain list without
+// brackets (0/90/0). Spaces and tabs may stand around items, slashes and
+// brackets, but not inside an item (between a sign and its number, or
+// around `_`) nor between `]` and its count or `s`. A count after a ± pair
+// is refused as ambiguous (write [±45]2 or 45_2/-45_2). At most
+// kMaxLayupPlies plies. A malformed layup is refused with what was expected
+// and the column (counted in characters from 1) where it was not found, for
+// example "expected an angle at column 2, found ']'".
+Outcome<std::vector<double>> layup_angles(std::string_view layup);
+inline constexpr std::size_t kMaxLayupPlies = 100000;
+
+// The laminate of the layup's angles, every ply of the same thickness and
+// material.
+Outcome<Laminate> laminate_from_layup(std::string_view layup, double ply_thickness,
+                                      const PlyMaterial& material);
+
+// ---------------------------------------------------------------------------
+// Stiffness
+
+// Q, the ply's reduced stiffness in its material axes: the map from
+// (epsilon1, epsilon2, gamma12) to (sigma1, sigma2, tau12).
+Matrix3 reduced_stiffness(const PlyMaterial& material);
+
+// Q-bar, the reduced stiffness in the laminate axes of a ply at `degrees`,
+// in closed form. Its 16 and 26 terms are odd in the sine, so plies at +θ
+// and -θ have them equal and opposite to the bit, and zero at 0 and 90.
+Matrix3 transformed_stiffness(const PlyMaterial& material, double degrees);
+
+// The free strains (x, y, xy) per unit temperature change and per unit
+// moisture change of a ply at `degrees`: (alpha1, alpha2, 0) and
+// (beta1, beta2, 0) turned into the laminate axes.
+Vector3 thermal_expansion_xy(const PlyMaterial& material, double degrees);
+Vector3 moisture_swelling_xy(const PlyMaterial& material, double degrees);
+
+struct LaminateStiffness {
+  std::vector<Matrix3> ply_stiffness;  // Q-bar of each ply
+  Matrix3 a;                           // in-plane: N = A·epsilon0 + B·kappa
+  Matrix3 b;                           // coupling
+  Matrix3 d;                           // bending: M = B·epsilon0 + D·kappa
+  // The resultants of a unit temperature change (N^T, M^T) and of a unit
+  // moisture change (N^C, M^C) with the laminate held flat.
+  Vector3 thermal_forces;
+  Vector3 thermal_moments;
+  Vector3 moisture_forces;
+  Vector3 moisture_moments;
+  // The 6×6 [[A, B], [B, D]].
+  Matrix6 abd() const;
+};
+
+// A, B, D and the hygrothermal resultants: with Q-bar_k the ply's stiffness,
+// t_k its thickness and zm_k the z of its middle,
+//   A = Σ Q-bar_k·t_k,  B = Σ Q-bar_k·(t_k·zm_k),
+//   D = Σ Q-bar_k·(t_k·(zm_k² + t_k²/12)),
+// N^T = Σ Q-bar_k·(alpha_k·t_k), M^T = Σ Q-bar_k·(alpha_k·(t_k·zm_k)) with
+// alpha_k the ply's thermal_expansion_xy (and likewise with the moisture
+// swelling). Each entry is the correctly rounded sum of its terms over the
+// plies (and, for the resultants, over the three terms of each), so it does
+// not depend on the order of the plies and terms that cancel do so exactly.
+LaminateStiffness laminate_stiffness(const Laminate& laminate);
+
+// The inverse of a symmetric positive definite 6×6 stiffness (such as every
+// ABD of plies with sound materials) by Gauss-Jordan elimination in order,
+// without row exchanges, made exactly symmetric by taking the mean of each
+// pair of entries. Refused when a pivot is exactly zero or not finite, or
+// when an entry of the result is not finite.
+Outcome<Matrix6> invert_stiffness(const Matrix6& stiffness);
+
+// The laminate's in-plane engineering constants.
+struct EngineeringConstants {
+  double ex;    // Young's modulus along x
+  double ey;    // along y
+  double gxy;   // in-plane shear modulus
+  double nuxy;  // -epsilon_y/epsilon_x under a stress along x
+  double nuyx;  // -epsilon_x/epsilon_y under a stress along y
+};
+// From the membrane block a of the compliance (the inverse of ABD) and the
+// thickness h: Ex = 1/(h·a11), Ey = 1/(h·a22), Gxy = 1/(h·a66),
+// nuxy = -a12/a11, nuyx = -a12/a22. The laminate is free to bend and twist.
+EngineeringConstants engineering_constants(const Matrix6& compliance, double thickness);
+
+// Everything about a laminate that does not depend on the load.
+struct LaminateAnalysis {
+  Laminate laminate;
+  LaminateStiffness stiffness;
+  Matrix6 compliance;  // the inverse of stiffness.abd()
+  EngineeringConstants constants;
+};
+// Refused when the stiffness cannot be inverted (see invert_stiffness).
+Outcome<LaminateAnalysis> analyse_laminate(const Laminate& laminate);
+
+// ---------------------------------------------------------------------------
+// Loads and response
+
+// Force resultants (per width), moment resultants (force·length per width),
+// a temperature change and a moisture change, all applied together.
+struct LaminateLoad {
+  double nx = 0.0;
+  double ny = 0.0;
+  double nxy = 0.0;
+  double mx = 0.0;
+  double my = 0.0;
+  double mxy = 0.0;
+  double delta_t = 0.0;
+  double delta_c = 0.0;
+};
+
+// The mid-plane strains (epsilon0x, epsilon0y, gamma0xy) and curvatures
+// (kappa_x, kappa_y, kappa_xy): the compliance times (N + N^T·dT + N^C·dC,
+// M + M^T·dT + M^C·dC).
+struct MidplaneResponse {
+  Vector3 strain;
+  Vector3 curvature;
+};
+MidplaneResponse midplane_response(const LaminateAnalysis& analysis, const LaminateLoad& load);
+
+// The state of one ply at one z. Strains are the total strains
+// epsilon0 + z·kappa (what a gauge bonded there reads); stresses are
+// Q-bar·(strain - free strain), the free strain being the ply's thermal
+// expansion·dT plus its moisture swelling·dC, so they include the residual
+// stresses of the temperature and moisture change. strain_12 is the strain
+// turned into the material axes; stress_12 is Q·(strain_12 - free strain in
+// the material axes).
+struct FaceResponse {
+  PlyFace face;
+  double z;
+  Vector3 strain_xy;  // epsilon_x, epsilon_y, gamma_xy
+  Vector3 stress_xy;  // sigma_x, sigma_y, tau_xy
+  Vector3 strain_12;  // epsilon_1, epsilon_2, gamma_12
+  Vector3 stress_12;  // sigma_1, sigma_2, tau_12
+};
+struct PlyResponse {
+  std::array<FaceResponse, 3> faces;  // bottom, middle, top
+};
+struct LaminateResponse {
+  MidplaneResponse midplane;
+  std::vector<PlyResponse> plies;  // in the order of the laminate's plies
+};
+LaminateResponse laminate_response(const LaminateAnalysis& analysis, const LaminateLoad& load);
+
+}  // namespace plyrupt

@@ -1,0 +1,82 @@
+// The compliance of a laminate (the inverse of its ABD matrix) and the
+// in-plane engineering constants read from it.
+#include <cmath>
+#include <utility>
+
+#include "laminate/value_text.h"
+#include "plyrupt/laminate.h"
+
+namespace plyrupt {
+namespace {
+
+Outcome<Matrix6> refused(std::string why) { return {std::nullopt, std::move(why)}; }
+
+}  // namespace
+
+// Gauss-Jordan elimination of [K | I] to [I | K^-1], pivots on the diagonal
+// in order. An ABD matrix is symmetric positive definite, so its pivots are
+// positive and no row exchange is needed; a row exchange would also mix the
+// force rows with the moment rows, whose units differ. An entry that is zero
+// in K's pattern (B of a symmetric laminate, the 16 and 26 terms of a
+// balanced or cross-ply one) gives exact zeros where the inverse has them.
+Outcome<Matrix6> invert_stiffness(const Matrix6& stiffness) {
+  constexpr std::size_t kSize = 6;
+  Matrix6 k = stiffness;
+  Matrix6 inverse{};
+  for (std::size_t i = 0; i < kSize; ++i) inverse[i][i] = 1.0;
+  for (std::size_t p = 0; p < kSize; ++p) {
+    const double pivot = k[p][p];
+    if (pivot == 0.0 || !std::isfinite(pivot)) {
+      return refused("the stiffness matrix cannot be inverted: pivot " + std::to_string(p + 1) +
+                     " of the elimination is " + value_text(pivot));
+    }
+    for (std::size_t j = 0; j < kSize; ++j) {
+      k[p][j] /= pivot;
+      inverse[p][j] /= pivot;
+    }
+    for (std::size_t i = 0; i < kSize; ++i) {
+      if (i == p) continue;
+      const double factor = k[i][p];
+      if (factor == 0.0) continue;
+      for (std::size_t j = 0; j < kSize; ++j) {
+        k[i][j] -= factor * k[p][j];
+        inverse[i][j] -= factor * inverse[p][j];
+      }
+    }
+  }
+  // The exact inverse is symmetric; the computed one may differ in the last
+  // bits between (i, j) and (j, i). Both become their mean.
+  for (std::size_t i = 0; i < kSize; ++i) {
+    for (std::size_t j = i; j < kSize; ++j) {
+      const double mean = (inverse[i][j] + inverse[j][i]) * 0.5 + 0.0;
+      if (!std::isfinite(mean)) {
+        return refused("the stiffness matrix cannot be inverted: the inverse's entry (" +
+                       std::to_string(i + 1) + ", " + std::to_string(j + 1) + ") is " +
+                       value_text(mean));
+      }
+      inverse[i][j] = mean;
+      inverse[j][i] = mean;
+    }
+  }
+  return {inverse, {}};
+}
+
+EngineeringConstants engineering_constants(const Matrix6& compliance, double thickness) {
+  const double a11 = compliance[0][0];
+  const double a22 = compliance[1][1];
+  const double a12 = compliance[0][1];
+  const double a66 = compliance[2][2];
+  return {1.0 / (thickness * a11), 1.0 / (thickness * a22), 1.0 / (thickness * a66),
+          -a12 / a11 + 0.0, -a12 / a22 + 0.0};
+}
+
+Outcome<LaminateAnalysis> analyse_laminate(const Laminate& laminate) {
+  LaminateStiffness stiffness = laminate_stiffness(laminate);
+  Outcome<Matrix6> compliance = invert_stiffness(stiffness.abd());
+  if (!compliance.ok()) return {std::nullopt, std::move(compliance.error)};
+  const EngineeringConstants constants =
+      engineering_constants(*compliance.value, laminate.thickness());
+  return {LaminateAnalysis{laminate, std::move(stiffness), *compliance.value, constants}, {}};
+}
+
+}  // namespace plyrupt

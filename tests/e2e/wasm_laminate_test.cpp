@@ -1,0 +1,60 @@
+// The laminate library compiled to WebAssembly gives the same bits as the
+// native build: sines and cosines of thousands of angles, and the interfaces,
+// A, B, D, hygrothermal resultants, compliance, engineering constants and
+// every ply's response of a few laminates, written by one helper program
+// built both ways and run natively and under Node's node:wasi.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+
+#include "outside_tool.h"
+#include "program_run.h"
+#include "temp_folder.h"
+
+#ifndef PLYRUPT_WASM_LAMINATE_BITS
+#error "PLYRUPT_WASM_LAMINATE_BITS must name laminate_bits.wasm, or be empty"
+#endif
+
+namespace plyrupt::test {
+namespace {
+
+RunResult run(const std::vector<std::string>& command) {
+  TempFolder folder;
+  RunOptions options{folder.path()};
+  options.command = command;
+  options.deadline = std::chrono::minutes(2);
+  return run_plyrupt_program(options);
+}
+
+TEST(WasmLaminate, SameBitsAsTheNativeBuild) {
+  if (!outside_tool_present(PLYRUPT_NODE, "node", "nodejs")) return;
+  if (!outside_tool_present(PLYRUPT_WASM_LAMINATE_BITS, "the WASI toolchain",
+                            PLYRUPT_WASM_PACKAGES)) {
+    return;
+  }
+  const RunResult native = run({PLYRUPT_NATIVE_LAMINATE_BITS});
+  ASSERT_TRUE(native.exited && native.status == 0) << native.err;
+  const RunResult wasm =
+      run({PLYRUPT_NODE, "--no-warnings", PLYRUPT_WASI_RUNNER, PLYRUPT_WASM_LAMINATE_BITS});
+  ASSERT_TRUE(wasm.exited && wasm.status == 0) << wasm.err;
+  ASSERT_GT(native.out.size(), 100000U);
+  if (wasm.out == native.out) return;
+  std::istringstream native_lines(native.out);
+  std::istringstream wasm_lines(wasm.out);
+  std::string native_line;
+  std::string wasm_line;
+  int differences = 0;
+  while (std::getline(native_lines, native_line)) {
+    if (!std::getline(wasm_lines, wasm_line)) wasm_line = "(no line)";
+    if (wasm_line != native_line && ++differences <= 10) {
+      ADD_FAILURE() << "native " << native_line << ", WebAssembly " << wasm_line;
+    }
+  }
+  EXPECT_EQ(differences, 0);
+  EXPECT_EQ(wasm.out.size(), native.out.size());
+}
+
+}  // namespace
+}  // namespace plyrupt::test
