@@ -36,15 +36,9 @@
 #include <string_view>
 #include <vector>
 
-namespace plyrupt {
+#include "plyrupt/result.h"
 
-// A value, or the one line that says why there is none.
-template <typename T>
-struct Outcome {
-  std::optional<T> value;
-  std::string error;  // empty when there is a value
-  bool ok() const { return value.has_value(); }
-};
+namespace plyrupt {
 
 using Vector3 = std::array<double, 3>;
 using Matrix3 = std::array<Vector3, 3>;
@@ -130,7 +124,7 @@ class Laminate {
   double z(std::size_t ply, PlyFace face) const;
 
  private:
-  friend Outcome<Laminate> make_laminate(std::vector<Ply> plies);
+  friend Result<Laminate> make_laminate(std::vector<Ply> plies);
   Laminate() = default;
   std::vector<Ply> plies_;
   std::vector<double> interfaces_;
@@ -140,7 +134,7 @@ class Laminate {
 // The laminate of these plies, first ply at the bottom. Refused, with the
 // ply's number from 1, for no plies, a thickness that is not positive and
 // finite, an angle that is not finite, or a material with a problem.
-Outcome<Laminate> make_laminate(std::vector<Ply> plies);
+Result<Laminate> make_laminate(std::vector<Ply> plies);
 
 // The angles of a stacking sequence written in the usual shorthand, first
 // ply first:
@@ -160,12 +154,12 @@ Outcome<Laminate> make_laminate(std::vector<Ply> plies);
 // kMaxLayupPlies plies. A malformed layup is refused with what was expected
 // and the column (counted in characters from 1) where it was not found, for
 // example "expected an angle at column 2, found ']'".
-Outcome<std::vector<double>> layup_angles(std::string_view layup);
+Result<std::vector<double>> layup_angles(std::string_view layup);
 inline constexpr std::size_t kMaxLayupPlies = 100000;
 
 // The laminate of the layup's angles, every ply of the same thickness and
 // material.
-Outcome<Laminate> laminate_from_layup(std::string_view layup, double ply_thickness,
+Result<Laminate> laminate_from_layup(std::string_view layup, double ply_thickness,
                                       const PlyMaterial& material);
 
 // ---------------------------------------------------------------------------
@@ -217,7 +211,7 @@ LaminateStiffness laminate_stiffness(const Laminate& laminate);
 // without row exchanges, made exactly symmetric by taking the mean of each
 // pair of entries. Refused when a pivot is exactly zero or not finite, or
 // when an entry of the result is not finite.
-Outcome<Matrix6> invert_stiffness(const Matrix6& stiffness);
+Result<Matrix6> invert_stiffness(const Matrix6& stiffness);
 
 // The laminate's in-plane engineering constants.
 struct EngineeringConstants {
@@ -240,7 +234,7 @@ struct LaminateAnalysis {
   EngineeringConstants constants;
 };
 // Refused when the stiffness cannot be inverted (see invert_stiffness).
-Outcome<LaminateAnalysis> analyse_laminate(const Laminate& laminate);
+Result<LaminateAnalysis> analyse_laminate(const Laminate& laminate);
 
 // ---------------------------------------------------------------------------
 // Loads and response

@@ -11,8 +11,8 @@ namespace plyrupt {
 namespace {
 
 template <typename T>
-Outcome<T> refused(std::string why) {
-  return {std::nullopt, std::move(why)};
+Result<T> refused(std::string why) {
+  return Refusal{std::move(why)};
 }
 
 std::string ply_label(std::size_t index) { return "ply " + std::to_string(index + 1) + ": "; }
@@ -53,7 +53,7 @@ double Laminate::z(std::size_t ply, PlyFace face) const {
   return (bottom + top) * 0.5 + 0.0;
 }
 
-Outcome<Laminate> make_laminate(std::vector<Ply> plies) {
+Result<Laminate> make_laminate(std::vector<Ply> plies) {
   if (plies.empty()) return refused<Laminate>("a laminate needs at least one ply");
   for (std::size_t k = 0; k < plies.size(); ++k) {
     const Ply& ply = plies[k];
@@ -78,16 +78,16 @@ Outcome<Laminate> make_laminate(std::vector<Ply> plies) {
   }
   for (Ply& ply : plies) ply.angle_degrees += 0.0;  // an angle of -0 is kept as 0
   laminate.plies_ = std::move(plies);
-  return {std::move(laminate), {}};
+  return laminate;
 }
 
-Outcome<Laminate> laminate_from_layup(std::string_view layup, double ply_thickness,
+Result<Laminate> laminate_from_layup(std::string_view layup, double ply_thickness,
                                       const PlyMaterial& material) {
-  Outcome<std::vector<double>> angles = layup_angles(layup);
-  if (!angles.ok()) return refused<Laminate>(std::move(angles.error));
+  Result<std::vector<double>> angles = layup_angles(layup);
+  if (!angles.has_value()) return angles.refusal();
   std::vector<Ply> plies;
-  plies.reserve(angles.value->size());
-  for (double angle : *angles.value) plies.push_back({angle, ply_thickness, material});
+  plies.reserve(angles->size());
+  for (double angle : *angles) plies.push_back({angle, ply_thickness, material});
   return make_laminate(std::move(plies));
 }
 

@@ -67,12 +67,12 @@ class LayupParser {
  public:
   explicit LayupParser(std::string_view text) : text_(text) {}
 
-  Outcome<std::vector<double>> parse() {
+  Result<std::vector<double>> parse() {
     skip_blanks();
-    if (at_end()) return {std::nullopt, "the layup is empty"};
+    if (at_end()) return Refusal{"the layup is empty"};
     std::vector<double> angles;
-    if (sequence(angles, 0) && (at_end() || fail(after_item(0)))) return {std::move(angles), {}};
-    return {std::nullopt, std::move(error_)};
+    if (sequence(angles, 0) && (at_end() || fail(after_item(0)))) return angles;
+    return Refusal{std::move(error_)};
   }
 
  private:
@@ -237,7 +237,7 @@ class LayupParser {
 
 }  // namespace
 
-Outcome<std::vector<double>> layup_angles(std::string_view layup) {
+Result<std::vector<double>> layup_angles(std::string_view layup) {
   return LayupParser(layup).parse();
 }
 

@@ -9,7 +9,7 @@
 namespace plyrupt {
 namespace {
 
-Outcome<Matrix6> refused(std::string why) { return {std::nullopt, std::move(why)}; }
+Result<Matrix6> refused(std::string why) { return Refusal{std::move(why)}; }
 
 }  // namespace
 
@@ -19,7 +19,7 @@ Outcome<Matrix6> refused(std::string why) { return {std::nullopt, std::move(why)
 // force rows with the moment rows, whose units differ. An entry that is zero
 // in K's pattern (B of a symmetric laminate, the 16 and 26 terms of a
 // balanced or cross-ply one) gives exact zeros where the inverse has them.
-Outcome<Matrix6> invert_stiffness(const Matrix6& stiffness) {
+Result<Matrix6> invert_stiffness(const Matrix6& stiffness) {
   constexpr std::size_t kSize = 6;
   Matrix6 k = stiffness;
   Matrix6 inverse{};
@@ -58,7 +58,7 @@ Outcome<Matrix6> invert_stiffness(const Matrix6& stiffness) {
       inverse[j][i] = mean;
     }
   }
-  return {inverse, {}};
+  return inverse;
 }
 
 EngineeringConstants engineering_constants(const Matrix6& compliance, double thickness) {
@@ -70,13 +70,13 @@ EngineeringConstants engineering_constants(const Matrix6& compliance, double thi
           -a12 / a11 + 0.0, -a12 / a22 + 0.0};
 }
 
-Outcome<LaminateAnalysis> analyse_laminate(const Laminate& laminate) {
+Result<LaminateAnalysis> analyse_laminate(const Laminate& laminate) {
   LaminateStiffness stiffness = laminate_stiffness(laminate);
-  Outcome<Matrix6> compliance = invert_stiffness(stiffness.abd());
-  if (!compliance.ok()) return {std::nullopt, std::move(compliance.error)};
+  Result<Matrix6> compliance = invert_stiffness(stiffness.abd());
+  if (!compliance.has_value()) return Refusal{compliance.refusal()};
   const EngineeringConstants constants =
-      engineering_constants(*compliance.value, laminate.thickness());
-  return {LaminateAnalysis{laminate, std::move(stiffness), *compliance.value, constants}, {}};
+      engineering_constants(*compliance, laminate.thickness());
+  return LaminateAnalysis{laminate, std::move(stiffness), *compliance, constants};
 }
 
 }  // namespace plyrupt

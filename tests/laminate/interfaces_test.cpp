@@ -20,9 +20,9 @@ Laminate stack(const std::vector<double>& thicknesses, const std::vector<double>
   for (std::size_t k = 0; k < thicknesses.size(); ++k) {
     plies.push_back({angles[k % angles.size()], thicknesses[k], kT300});
   }
-  Outcome<Laminate> laminate = make_laminate(plies);
-  EXPECT_TRUE(laminate.ok()) << laminate.error;
-  return std::move(*laminate.value);
+  Result<Laminate> laminate = make_laminate(plies);
+  EXPECT_TRUE(laminate.has_value()) << laminate.error();
+  return std::move(*laminate);
 }
 
 TEST(LaminateInterfaces, QuarterPliesLieWhereArithmeticPutsThem) {

@@ -85,43 +85,43 @@ TEST(LayupAngles, TheGrammar) {
       {kTooDeep, {}, "brackets nested more than 100 deep at column 101"},
   };
   for (const auto& c : kCases) {
-    const Outcome<std::vector<double>> got = layup_angles(c.layup);
+    const Result<std::vector<double>> got = layup_angles(c.layup);
     if (c.error.empty()) {
-      ASSERT_TRUE(got.ok()) << c.layup << ": " << got.error;
-      EXPECT_EQ(*got.value, c.angles) << c.layup;
+      ASSERT_TRUE(got.has_value()) << c.layup << ": " << got.error();
+      EXPECT_EQ(*got, c.angles) << c.layup;
     } else {
-      EXPECT_FALSE(got.ok()) << c.layup;
-      EXPECT_EQ(got.error, c.error) << c.layup;
+      EXPECT_FALSE(got.has_value()) << c.layup;
+      EXPECT_EQ(got.error(), c.error) << c.layup;
     }
   }
 }
 
 // Zero angles, however signed, are +0: a printer writes them as 0.
 TEST(LayupAngles, ZeroAnglesArePositive) {
-  const Outcome<std::vector<double>> angles = layup_angles("[±0/-0/∓0/-0_2]");
-  ASSERT_TRUE(angles.ok()) << angles.error;
-  ASSERT_EQ(angles.value->size(), 7U);
-  for (double angle : *angles.value) EXPECT_FALSE(std::signbit(angle));
-  const Outcome<Laminate> laminate =
+  const Result<std::vector<double>> angles = layup_angles("[±0/-0/∓0/-0_2]");
+  ASSERT_TRUE(angles.has_value()) << angles.error();
+  ASSERT_EQ(angles->size(), 7U);
+  for (double angle : *angles) EXPECT_FALSE(std::signbit(angle));
+  const Result<Laminate> laminate =
       make_laminate({{-0.0, 1.0, {100.0, 10.0, 5.0, 0.25, {1, 1, 1, 1, 1}}}});
-  ASSERT_TRUE(laminate.ok()) << laminate.error;
-  EXPECT_FALSE(std::signbit(laminate.value->plies()[0].angle_degrees));
+  ASSERT_TRUE(laminate.has_value()) << laminate.error();
+  EXPECT_FALSE(std::signbit(laminate->plies()[0].angle_degrees));
 }
 
 TEST(LayupAngles, ALaminateFromALayupGetsTheThicknessAndMaterialOfEachPly) {
   const PlyMaterial material{100.0, 10.0, 5.0, 0.25, {1, 1, 1, 1, 1}};
-  const Outcome<Laminate> laminate = laminate_from_layup("[±45]s", 0.25, material);
-  ASSERT_TRUE(laminate.ok()) << laminate.error;
-  ASSERT_EQ(laminate.value->ply_count(), 4U);
+  const Result<Laminate> laminate = laminate_from_layup("[±45]s", 0.25, material);
+  ASSERT_TRUE(laminate.has_value()) << laminate.error();
+  ASSERT_EQ(laminate->ply_count(), 4U);
   const double kAngles[] = {45, -45, -45, 45};
   for (std::size_t k = 0; k < 4; ++k) {
-    EXPECT_EQ(laminate.value->plies()[k].angle_degrees, kAngles[k]);
-    EXPECT_EQ(laminate.value->plies()[k].thickness, 0.25);
-    EXPECT_EQ(laminate.value->plies()[k].material.e2, 10.0);
+    EXPECT_EQ(laminate->plies()[k].angle_degrees, kAngles[k]);
+    EXPECT_EQ(laminate->plies()[k].thickness, 0.25);
+    EXPECT_EQ(laminate->plies()[k].material.e2, 10.0);
   }
-  EXPECT_EQ(laminate_from_layup("[0/90", 0.25, material).error,
+  EXPECT_EQ(laminate_from_layup("[0/90", 0.25, material).error(),
             "expected '/' or ']' at column 6, found the end");
-  EXPECT_EQ(laminate_from_layup("[0/90]", 0.0, material).error,
+  EXPECT_EQ(laminate_from_layup("[0/90]", 0.0, material).error(),
             "ply 1: the thickness must be a positive finite number, not 0");
 }
 

@@ -88,9 +88,9 @@ TEST(MakeLaminate, EachBadPlyIsNamedByItsNumber) {
        "the total thickness of the plies is beyond the range of a double"},
   };
   for (const auto& c : kCases) {
-    const Outcome<Laminate> laminate = make_laminate(c.plies);
-    EXPECT_FALSE(laminate.ok()) << c.error;
-    EXPECT_EQ(laminate.error, c.error);
+    const Result<Laminate> laminate = make_laminate(c.plies);
+    EXPECT_FALSE(laminate.has_value()) << c.error;
+    EXPECT_EQ(laminate.error(), c.error);
   }
 }
 

@@ -19,11 +19,11 @@ using test::kT300;
 using test::kT300Pa;
 
 LaminateAnalysis analysis_of(std::string_view text, double thickness, const PlyMaterial& material) {
-  Outcome<Laminate> laminate = laminate_from_layup(text, thickness, material);
-  EXPECT_TRUE(laminate.ok()) << text << ": " << laminate.error;
-  Outcome<LaminateAnalysis> analysis = analyse_laminate(*laminate.value);
-  EXPECT_TRUE(analysis.ok()) << text << ": " << analysis.error;
-  return std::move(*analysis.value);
+  Result<Laminate> laminate = laminate_from_layup(text, thickness, material);
+  EXPECT_TRUE(laminate.has_value()) << text << ": " << laminate.error();
+  Result<LaminateAnalysis> analysis = analyse_laminate(*laminate);
+  EXPECT_TRUE(analysis.has_value()) << text << ": " << analysis.error();
+  return std::move(*analysis);
 }
 
 // [0/30/-45] T300/5208, 5 mm plies, under Nx = Ny = 1000 N/m. Published:

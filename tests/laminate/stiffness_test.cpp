@@ -17,9 +17,9 @@ using test::kT300Pa;
 using test::kTextbookCarbon;
 
 Laminate layup(std::string_view text, double thickness, const PlyMaterial& material) {
-  Outcome<Laminate> laminate = laminate_from_layup(text, thickness, material);
-  EXPECT_TRUE(laminate.ok()) << text << ": " << laminate.error;
-  return std::move(*laminate.value);
+  Result<Laminate> laminate = laminate_from_layup(text, thickness, material);
+  EXPECT_TRUE(laminate.has_value()) << text << ": " << laminate.error();
+  return std::move(*laminate);
 }
 
 // A value printed to a given number of digits: the computed value must lie
@@ -127,11 +127,11 @@ TEST(LaminateStiffness, SymmetryAndBalanceGiveExactZeros) {
     // The compliance keeps the zeros: under in-plane loads and a temperature
     // change a symmetric laminate does not bend, and a symmetric balanced one
     // does not shear either.
-    const Outcome<LaminateAnalysis> analysis = analyse_laminate(laminate);
-    ASSERT_TRUE(analysis.ok()) << analysis.error;
-    const Matrix6& compliance = analysis.value->compliance;
+    const Result<LaminateAnalysis> analysis = analyse_laminate(laminate);
+    ASSERT_TRUE(analysis.has_value()) << analysis.error();
+    const Matrix6& compliance = analysis->compliance;
     const MidplaneResponse r =
-        midplane_response(*analysis.value, {.nx = 100.0, .ny = -30.0, .delta_t = -150.0});
+        midplane_response(*analysis, {.nx = 100.0, .ny = -30.0, .delta_t = -150.0});
     if (c.symmetric) {
       for (int i = 0; i < 3; ++i) {
         for (int j = 3; j < 6; ++j) expect_zero(compliance[i][j], name + "compliance b");
@@ -176,9 +176,9 @@ TEST(EngineeringConstants, OfASinglePly) {
                 {"[90]", {m.e2, m.e1, m.g12, nu21, m.nu12}},
                 {"[0_4]", {m.e1, m.e2, m.g12, m.nu12, nu21}}};
   for (const auto& c : kCases) {
-    const Outcome<LaminateAnalysis> analysis = analyse_laminate(layup(c.layup, 0.13, m));
-    ASSERT_TRUE(analysis.ok()) << analysis.error;
-    const EngineeringConstants& got = analysis.value->constants;
+    const Result<LaminateAnalysis> analysis = analyse_laminate(layup(c.layup, 0.13, m));
+    ASSERT_TRUE(analysis.has_value()) << analysis.error();
+    const EngineeringConstants& got = analysis->constants;
     constexpr double kRelative = 1e-14;
     EXPECT_NEAR(got.ex, c.expected.ex, kRelative * c.expected.ex) << c.layup;
     EXPECT_NEAR(got.ey, c.expected.ey, kRelative * c.expected.ey) << c.layup;
@@ -192,9 +192,9 @@ TEST(EngineeringConstants, OfASinglePly) {
 // exactly symmetric.
 TEST(InvertStiffness, GivesASymmetricInverse) {
   const Matrix6 abd = laminate_stiffness(layup("[0/30/-45]", 5e-3, kT300Pa)).abd();
-  const Outcome<Matrix6> compliance = invert_stiffness(abd);
-  ASSERT_TRUE(compliance.ok()) << compliance.error;
-  const Matrix6& c = *compliance.value;
+  const Result<Matrix6> compliance = invert_stiffness(abd);
+  ASSERT_TRUE(compliance.has_value()) << compliance.error();
+  const Matrix6& c = *compliance;
   for (int i = 0; i < 6; ++i) {
     for (int j = 0; j < 6; ++j) {
       EXPECT_EQ(c[i][j], c[j][i]);
@@ -218,27 +218,27 @@ TEST(InvertStiffness, RefusesASingularStiffness) {
 
   Matrix6 zero_row = identity;
   zero_row[2][2] = 0.0;
-  EXPECT_EQ(invert_stiffness(zero_row).error,
+  EXPECT_EQ(invert_stiffness(zero_row).error(),
             "the stiffness matrix cannot be inverted: pivot 3 of the elimination is 0");
 
   // Rows 4 and 5 equal: the fifth pivot becomes 2 - 2 = 0 exactly.
   Matrix6 equal_rows = identity;
   equal_rows[3] = {0, 0, 0, 2, 2, 0};
   equal_rows[4] = {0, 0, 0, 2, 2, 0};
-  EXPECT_EQ(invert_stiffness(equal_rows).error,
+  EXPECT_EQ(invert_stiffness(equal_rows).error(),
             "the stiffness matrix cannot be inverted: pivot 5 of the elimination is 0");
 
   Matrix6 not_a_number = identity;
   not_a_number[0][0] = std::nan("");
-  EXPECT_EQ(invert_stiffness(not_a_number).error,
+  EXPECT_EQ(invert_stiffness(not_a_number).error(),
             "the stiffness matrix cannot be inverted: pivot 1 of the elimination is nan");
 
   // A laminate whose A11 is beyond the range of a double.
   PlyMaterial stiff = kT300;
   stiff.e1 = 1e308;
-  const Outcome<LaminateAnalysis> analysis = analyse_laminate(layup("[0]", 10.0, stiff));
-  EXPECT_FALSE(analysis.ok());
-  EXPECT_EQ(analysis.error,
+  const Result<LaminateAnalysis> analysis = analyse_laminate(layup("[0]", 10.0, stiff));
+  EXPECT_FALSE(analysis.has_value());
+  EXPECT_EQ(analysis.error(),
             "the stiffness matrix cannot be inverted: pivot 1 of the elimination is inf");
 }
 

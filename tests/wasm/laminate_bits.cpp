@@ -46,15 +46,15 @@ int main() {
                                   0.02e-6,  22.5e-6, 0.0,    0.6};
   const plyrupt::LaminateLoad load{100.0, -50.0, 20.0, 3.0, -1.0, 0.5, -150.0, 0.01};
   for (const char* layup : {"[0/±45/90]s", "[0/30/-45]", "[15/-40/75_3/40]", "[0/22.5/67.5]2"}) {
-    const plyrupt::Outcome<plyrupt::Laminate> laminate =
+    const plyrupt::Result<plyrupt::Laminate> laminate =
         plyrupt::laminate_from_layup(layup, 0.13, t300);
-    if (!laminate.ok()) return 1;
-    const plyrupt::Outcome<plyrupt::LaminateAnalysis> analysis =
-        plyrupt::analyse_laminate(*laminate.value);
-    if (!analysis.ok()) return 1;
-    const plyrupt::LaminateAnalysis& a = *analysis.value;
+    if (!laminate.has_value()) return 1;
+    const plyrupt::Result<plyrupt::LaminateAnalysis> analysis =
+        plyrupt::analyse_laminate(*laminate);
+    if (!analysis.has_value()) return 1;
+    const plyrupt::LaminateAnalysis& a = *analysis;
     const std::string name = std::string(layup) + " ";
-    for (double z : laminate.value->interfaces()) put(name + "z", z);
+    for (double z : laminate->interfaces()) put(name + "z", z);
     put(name + "A", a.stiffness.a);
     put(name + "B", a.stiffness.b);
     put(name + "D", a.stiffness.d);
