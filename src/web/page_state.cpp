@@ -86,72 +86,80 @@ class StateText {
   std::vector<std::pair<std::string_view, std::string_view>> pairs_;
 };
 
+// How one place of a list is read: from its index and its text as typed.
+using PlaceReader = Result<float> (*)(std::size_t index, std::string_view typed);
+
 // Takes each field's value, or notes its refusal.
 class FieldReader {
  public:
   template <typename T>
-  std::optional<T> take(std::string field, Result<T> read) {
+  std::optional<T> take(std::string_view field, Result<T> read) {
     if (read) return std::move(read).value();
-    refusals_.push_back({std::move(field), read.refusal()});
+    refuse(field, read.refusal());
     return std::nullopt;
   }
 
-  void refuse(std::string field, Refusal refusal) {
-    refusals_.push_back({std::move(field), std::move(refusal)});
+  void refuse(std::string_view field, Refusal refusal) {
+    refusals_.push_back({std::string(field), std::move(refusal)});
   }
 
   [[nodiscard]] bool good() const { return refusals_.empty(); }
   std::vector<FieldRefusal>& refusals() { return refusals_; }
 
-  // The value of each place of the list under `key`, read by `read_place`
-  // (the place's index, its text as typed); nothing for a place that is
-  // wrong, and nothing at all when the list has not `count` places.
-  template <typename Read>
+  // The value of each place of the list under `key`; nothing for a place
+  // that is wrong, and nothing at all when the list has not `count` places.
   std::optional<std::vector<float>> places(const StateText& text, std::string_view key,
-                                           std::size_t count, Read read_place) {
-    const std::string_view raw = text.raw(key).value_or(std::string_view());
-    std::vector<std::string_view> places;
-    for (std::size_t at = 0; !raw.empty() && at <= raw.size();) {
-      const std::size_t comma = std::min(raw.find(',', at), raw.size());
-      places.push_back(raw.substr(at, comma - at));
-      at = comma + 1;
-    }
-    if (places.size() != count) {
-      refuse(std::string(key),
-             {"needs " + std::to_string(count) + " values, not " + std::to_string(places.size()),
-              places.empty() ? "missing" : "count"});
-      return std::nullopt;
-    }
-    std::vector<float> values;
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::optional<float> value = take(std::string(key) + "." + std::to_string(i + 1),
-                                              read_place(i, url_decoded(places[i])));
-      if (value) values.push_back(*value);
-    }
-    if (values.size() != count) return std::nullopt;
-    return values;
-  }
+                                           std::size_t count, PlaceReader read_place);
 
  private:
   std::vector<FieldRefusal> refusals_;
 };
+
+std::optional<std::vector<float>> FieldReader::places(const StateText& text, std::string_view key,
+                                                      std::size_t count, PlaceReader read_place) {
+  const std::string_view raw = text.raw(key).value_or(std::string_view());
+  std::vector<std::string_view> places;
+  for (std::size_t at = 0; !raw.empty() && at <= raw.size();) {
+    const std::size_t comma = std::min(raw.find(',', at), raw.size());
+    places.push_back(raw.substr(at, comma - at));
+    at = comma + 1;
+  }
+  if (places.size() != count) {
+    refuse(key, {"needs " + std::to_string(count) + " values, not " + std::to_string(places.size()),
+                 places.empty() ? "missing" : "count"});
+    return std::nullopt;
+  }
+  std::vector<float> values;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<float> value =
+        take(std::string(key) + "." + std::to_string(i + 1), read_place(i, url_decoded(places[i])));
+    if (value) values.push_back(*value);
+  }
+  if (values.size() != count) return std::nullopt;
+  return values;
+}
+
+Result<float> strength_place(std::size_t index, std::string_view typed) {
+  const Result<float> number = number_from_text(typed);
+  return number ? checked_strength(index, *number) : number;
+}
+
+Result<float> stress_place(std::size_t /*index*/, std::string_view typed) {
+  return number_from_text(typed);
+}
 
 // Each strength read, then checked on its own, so that every strength that
 // is wrong is named.
 std::optional<StrengthSet> strengths_of(const StateText& text, FieldReader& reader) {
   if (text.has(kMaterialKey)) {
     if (text.has(kStrengthsKey)) {
-      reader.refuse(std::string(kMaterialKey),
-                    {"material and strengths: give one of them", "conflict"});
+      reader.refuse(kMaterialKey, {"material and strengths: give one of them", "conflict"});
       return std::nullopt;
     }
-    return reader.take(std::string(kMaterialKey), material_strengths(text.value(kMaterialKey)));
+    return reader.take(kMaterialKey, material_strengths(text.value(kMaterialKey)));
   }
-  const std::optional<std::vector<float>> v = reader.places(
-      text, kStrengthsKey, kStrengthCount, [](std::size_t i, const std::string& typed) {
-        const Result<float> number = number_from_text(typed);
-        return number ? checked_strength(i, *number) : number;
-      });
+  const std::optional<std::vector<float>> v =
+      reader.places(text, kStrengthsKey, kStrengthCount, strength_place);
   if (!v) return std::nullopt;
   return StrengthSet{(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4]};
 }
@@ -159,25 +167,24 @@ std::optional<StrengthSet> strengths_of(const StateText& text, FieldReader& read
 // The load's type, then each ratio it takes.
 std::optional<EnvelopeLoad> load_of_state(const StateText& text, FieldReader& reader) {
   const std::optional<EnvelopeType> type =
-      reader.take(std::string(kEnvelopeWord), envelope_type_from_text(text.value(kEnvelopeWord)));
+      reader.take(kEnvelopeWord, envelope_type_from_text(text.value(kEnvelopeWord)));
   if (!type) return std::nullopt;
   LoadRatios<float> ratios;
   bool read = true;
   for (const std::string_view word : ratio_words_of(*type)) {
-    const std::optional<float> value =
-        reader.take(std::string(word), number_from_text(text.value(word)));
+    const std::optional<float> value = reader.take(word, number_from_text(text.value(word)));
     if (!value) read = false;
     (word == kRatioWords[0] ? ratios.k : word == kRatioWords[1] ? ratios.k1 : ratios.k2) = value;
   }
   if (!read) return std::nullopt;
-  return reader.take(std::string(kEnvelopeWord), envelope_load_from(*type, ratios, ""));
+  return reader.take(kEnvelopeWord, envelope_load_from(*type, ratios, ""));
 }
 
 std::optional<bool> logarithmic_of(const StateText& text, FieldReader& reader) {
   const std::string word = text.value(kLogKey);
   if (!text.has(kLogKey) || word == "0") return false;
   if (word == "1") return true;
-  reader.refuse(std::string(kLogKey), {"'" + word + "' is not 0 or 1", "unknown-word"});
+  reader.refuse(kLogKey, {"'" + word + "' is not 0 or 1", "unknown-word"});
   return std::nullopt;
 }
 
@@ -187,8 +194,7 @@ std::optional<FigureLanguage> language_of(const StateText& text, FieldReader& re
   if (const std::optional<FigureLanguage> language = figure_language_from_word(word)) {
     return language;
   }
-  reader.refuse(std::string(kLanguageKey),
-                {"unknown language '" + word + "' (es, en)", "unknown-word"});
+  reader.refuse(kLanguageKey, {"unknown language '" + word + "' (es, en)", "unknown-word"});
   return std::nullopt;
 }
 
@@ -208,13 +214,12 @@ PageStateReading read_page_state(std::string_view text) {
   FieldReader reader;
   const std::optional<StrengthSet> strengths = strengths_of(state_text, reader);
   const std::optional<std::vector<Criterion>> criteria =
-      reader.take(std::string(kCriterionKey), criteria_from_text(state_text.value(kCriterionKey)));
+      reader.take(kCriterionKey, criteria_from_text(state_text.value(kCriterionKey)));
   const std::optional<EnvelopeLoad> load = load_of_state(state_text, reader);
   const std::optional<float> angle =
-      reader.take(std::string(kAngleKey), number_from_text(state_text.value(kAngleKey)));
+      reader.take(kAngleKey, number_from_text(state_text.value(kAngleKey)));
   const std::optional<std::vector<float>> stress =
-      reader.places(state_text, kStressKey, kStressCount,
-                    [](std::size_t, const std::string& typed) { return number_from_text(typed); });
+      reader.places(state_text, kStressKey, kStressCount, stress_place);
   const std::optional<bool> logarithmic = logarithmic_of(state_text, reader);
   const std::optional<FigureLanguage> language = language_of(state_text, reader);
   if (!reader.good()) return {std::nullopt, std::move(reader.refusals())};
