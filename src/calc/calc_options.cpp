@@ -5,7 +5,6 @@
 #include <span>
 #include <string_view>
 
-#include "formats/materials.h"
 #include "request/criterion_words.h"
 #include "request/envelope_load.h"
 #include "request/option_scanner.h"
@@ -37,16 +36,6 @@ Refusal of_option(std::string_view name, const Refusal& refusal) {
   return in_context(std::string(kOptionPrefix) + std::string(name) + ": ", refusal);
 }
 
-Result<StrengthSet> material_strengths(const std::string& name) {
-  if (const Material* material = material_named(name)) return material->strengths;
-  std::string words;
-  for (const Material& entry : all_materials()) {
-    if (!words.empty()) words += ", ";
-    words += entry.name;
-  }
-  return Refusal{"--material: unknown material '" + name + "' (" + words + ")", "unknown-word"};
-}
-
 Result<std::optional<StrengthSet>> strengths_from(const ScannedCommandLine& line) {
   const std::optional<std::string> typed = line.value("strengths");
   const std::optional<std::string> material = line.value("material");
@@ -54,8 +43,8 @@ Result<std::optional<StrengthSet>> strengths_from(const ScannedCommandLine& line
     return Refusal{"--material and --strengths: give one of them", "conflict"};
   }
   if (material) {
-    Result<StrengthSet> strengths = material_strengths(*material);
-    if (!strengths) return strengths.refusal();
+    const Result<StrengthSet> strengths = material_strengths(*material);
+    if (!strengths) return of_option("material", strengths.refusal());
     return std::optional<StrengthSet>(*strengths);
   }
   if (!typed) return std::optional<StrengthSet>();

@@ -182,6 +182,15 @@ std::string line_element(float x1, float y1, float x2, float y2, std::string_vie
          "\"" + std::string(attributes) + "/>\n";
 }
 
+// The root element's data-* attributes of the plot geometry.
+std::string geometry_attributes() {
+  const PlotGeometry g = plot_geometry();
+  return " data-plot-left=\"" + px(g.left) + "\" data-plot-right=\"" + px(g.right) +
+         "\" data-plot-top=\"" + px(g.top) + "\" data-plot-bottom=\"" + px(g.bottom) +
+         "\" data-angle-left=\"" + px(g.least_angle) + "\" data-angle-right=\"" +
+         px(g.greatest_angle) + "\"";
+}
+
 // The figure of envelopes whose texts are already in the figure's language.
 std::string draw_svg(const std::vector<Envelope>& envelopes, const FigureOptions& options,
                      const FigureWords& words) {
@@ -206,7 +215,8 @@ std::string draw_svg(const std::vector<Envelope>& envelopes, const FigureOptions
   svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(kWidth) + "\" height=\"" +
          px(height) + "\" viewBox=\"0 0 " + px(kWidth) + " " + px(height) +
-         "\" font-family=\"Helvetica, Arial, sans-serif\">\n";
+         "\" font-family=\"Helvetica, Arial, sans-serif\"" +
+         (options.geometry_attributes ? geometry_attributes() : std::string()) + ">\n";
   svg += "<title>" + xml_text(title) + "</title>\n";
   svg += "<defs><clipPath id=\"plot-area\"><rect" + plot_area + "/></clipPath></defs>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
@@ -306,6 +316,15 @@ std::string draw_svg(const std::vector<Envelope>& envelopes, const FigureOptions
 }
 
 }  // namespace
+
+PlotGeometry plot_geometry() {
+  return {kPlotLeft,
+          kPlotRight,
+          kPlotTop,
+          kPlotBottom,
+          static_cast<float>(kLeastFibreAngle),
+          static_cast<float>(kGreatestFibreAngle)};
+}
 
 std::string envelope_svg(const std::vector<Envelope>& envelopes, const FigureOptions& options) {
   const FigureWords& words = figure_words(options.language);

@@ -18,6 +18,20 @@
 
 namespace plyrupt {
 
+// Where the plot area lies in the figure's pixels (y grows downwards), and
+// the fibre angles at its left and right edges: an angle maps linearly from
+// the one edge to the other.
+struct PlotGeometry {
+  float left;
+  float right;
+  float top;
+  float bottom;
+  float least_angle;     // at `left`
+  float greatest_angle;  // at `right`
+};
+
+PlotGeometry plot_geometry();
+
 struct FigureOptions {
   // Magnitudes of both columns on a logarithmic axis, the negative branch
   // dashed; otherwise the columns as they stand on a linear axis with a
@@ -28,6 +42,10 @@ struct FigureOptions {
   std::string units;
   // The language of the figure's own words and of the envelopes' texts.
   FigureLanguage language = FigureLanguage::kSpanish;
+  // The plot geometry on the root element as data-plot-left, -right, -top,
+  // -bottom, data-angle-left and data-angle-right, for a page that maps a
+  // pointer to an angle; plyrupt-plot writes none.
+  bool geometry_attributes = false;
 };
 
 // Non-finite values, and on a log axis zero magnitudes, leave a gap: the

@@ -66,6 +66,18 @@ std::optional<Refusal> misfit(EnvelopeType type, const LoadRatios<T>& ratios,
 
 }  // namespace
 
+std::span<const std::string_view> ratio_words_of(EnvelopeType type) {
+  const std::span<const std::string_view> words = kRatioWords;
+  switch (ratio_count(type)) {
+    case 1:
+      return words.first(1);
+    case 2:
+      return words.subspan(1, 2);
+    default:
+      return {};
+  }
+}
+
 Result<EnvelopeType> envelope_type_from_text(std::string_view word) {
   if (const std::optional<EnvelopeType> type = envelope_type_from_word(word)) return *type;
   return Refusal{"unknown envelope '" + std::string(word) + "' (" + known_words() + ")",

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,9 @@ inline constexpr std::string_view kRatioWords[] = {"k", "k1", "k2"};
 
 // The type of that exact word, or "unknown envelope 'x' (uniaxial-x, ...)".
 Result<EnvelopeType> envelope_type_from_text(std::string_view word);
+
+// The words of the ratios the type takes: none, "k", or "k1" and "k2".
+std::span<const std::string_view> ratio_words_of(EnvelopeType type);
 
 // The ratios as given, by their words: k, k1, k2; nothing where not given.
 template <typename T>

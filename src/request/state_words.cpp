@@ -17,6 +17,12 @@ std::string numbers_text(std::span<const float> values) {
 
 }  // namespace
 
+Result<float> number_from_text(std::string_view text) {
+  const Result<std::vector<float>> numbers = read_command_numbers(text, 1);
+  if (!numbers) return numbers.refusal();
+  return numbers->front();
+}
+
 Result<std::vector<float>> angles_from_text(std::string_view text) {
   return read_command_number_list(text);
 }

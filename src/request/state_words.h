@@ -1,7 +1,7 @@
 // The angles and the stress state of a request, read from words as plyrupt
 // reads typed numbers and written back as words: a fibre angle list in
 // degrees ("0,30,-45.5") and a plane stress state ("100,20,10": SIGxx,
-// SIGyy, TAUxy).
+// SIGyy, TAUxy), or each of their numbers alone.
 #pragma once
 
 #include <span>
@@ -13,6 +13,10 @@
 #include "plyrupt/result.h"
 
 namespace plyrupt {
+
+// One finite number as plyrupt reads a typed answer ("1.5E3", " 30 "): one
+// field of the page, one angle, one component of a stress state.
+Result<float> number_from_text(std::string_view text);
 
 // One angle or a comma list, one value between each two commas; an empty
 // place ("0,,30", "30,") is refused.

@@ -3,16 +3,17 @@
 #include <array>
 #include <cmath>
 
+#include "formats/materials.h"
 #include "formats/number_text.h"
 #include "textio/reading/typed_numbers.h"
 
 namespace plyrupt {
 namespace {
 
-constexpr std::array<std::string_view, 5> kStrengthNames = {"SIG11(+)", "SIG11(-)", "SIG22(+)",
-                                                            "SIG22(-)", "TAU12"};
+constexpr std::array<std::string_view, kStrengthCount> kStrengthNames = {
+    "SIG11(+)", "SIG11(-)", "SIG22(+)", "SIG22(-)", "TAU12"};
 
-std::array<float, 5> values_of(const StrengthSet& s) {
+std::array<float, kStrengthCount> values_of(const StrengthSet& s) {
   return {s.sig11_plus, s.sig11_minus, s.sig22_plus, s.sig22_minus, s.tau12};
 }
 
@@ -20,16 +21,32 @@ std::array<float, 5> values_of(const StrengthSet& s) {
 
 std::string_view strength_name(std::size_t index) { return kStrengthNames.at(index); }
 
+Result<float> checked_strength(std::size_t index, float value) {
+  if (!(value > 0.0F) || !std::isfinite(value)) {
+    return Refusal{
+        std::string(strength_name(index)) + " must be a positive number, not " + number_text(value),
+        "not-positive"};
+  }
+  return value;
+}
+
 Result<StrengthSet> checked_strengths(const StrengthSet& strengths) {
-  const std::array<float, 5> values = values_of(strengths);
+  const std::array<float, kStrengthCount> values = values_of(strengths);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (!(values[i] > 0.0F) || !std::isfinite(values[i])) {
-      return Refusal{std::string(kStrengthNames[i]) + " must be a positive number, not " +
-                         number_text(values[i]),
-                     "not-positive"};
-    }
+    const Result<float> checked = checked_strength(i, values[i]);
+    if (!checked) return checked.refusal();
   }
   return strengths;
+}
+
+Result<StrengthSet> material_strengths(std::string_view name) {
+  if (const Material* material = material_named(name)) return material->strengths;
+  std::string words;
+  for (const Material& entry : all_materials()) {
+    if (!words.empty()) words += ", ";
+    words += entry.name;
+  }
+  return Refusal{"unknown material '" + std::string(name) + "' (" + words + ")", "unknown-word"};
 }
 
 Result<StrengthSet> strengths_from_text(std::string_view text) {

@@ -1,13 +1,14 @@
 #include "web/page_outputs.h"
 
+#include <cmath>
 #include <variant>
 
 #include "formats/answer_report.h"
 #include "formats/envelope_csv.h"
+#include "formats/envelope_csv_read.h"
 #include "formats/envelope_table.h"
 #include "formats/materials.h"
 #include "formats/table_csv.h"
-#include "formats/envelope_csv_read.h"
 #include "plot/svg_figure.h"
 #include "textio/layout/line_sink.h"
 
@@ -19,7 +20,9 @@ ResultTable page_envelope_table(const PageState& state) {
 
 std::string page_envelope_csv(const ResultTable& table) { return table_csv(table); }
 
-std::string page_envelope_svg(const ResultTable& table, const PageState& state) {
+namespace {
+
+std::string figure_of(const ResultTable& table, const PageState& state, bool geometry) {
   // One envelope per criterion, as the CSV reader groups the records.
   std::vector<Envelope> envelopes;
   std::string_view word;
@@ -27,8 +30,7 @@ std::string page_envelope_svg(const ResultTable& table, const PageState& state) 
     const std::string_view row_word = std::get<std::string_view>(row[kCsvCriterion]);
     if (envelopes.empty() || row_word != word) {
       word = row_word;
-      envelopes.push_back(
-          csv_envelope(*criterion_from_word(word), state.load, kPageCsvName));
+      envelopes.push_back(csv_envelope(*criterion_from_word(word), state.load, kPageCsvName));
     }
     envelopes.back().rows.push_back({std::get<float>(row[kCsvAngle]),
                                      std::get<float>(row[kCsvPositive]),
@@ -38,7 +40,43 @@ std::string page_envelope_svg(const ResultTable& table, const PageState& state) 
   options.logarithmic = state.logarithmic;
   options.units = state.units;
   options.language = state.language;
+  options.geometry_attributes = geometry;
   return envelope_svg(envelopes, options);
+}
+
+}  // namespace
+
+std::string page_envelope_svg(const ResultTable& table, const PageState& state) {
+  return figure_of(table, state, false);
+}
+
+std::string page_figure_svg(const ResultTable& table, const PageState& state) {
+  return figure_of(table, state, true);
+}
+
+std::string page_readout(const ResultTable& table, float angle_degrees) {
+  if (std::isnan(angle_degrees)) return {};
+  const auto word = [&](std::size_t i) {
+    return std::get<std::string_view>(table.rows[i][kCsvCriterion]);
+  };
+  const auto number = [&](std::size_t i, std::size_t column) {
+    return std::get<float>(table.rows[i][column]);
+  };
+  std::string lines;
+  // The rows come criterion by criterion: the nearest row of each run.
+  for (std::size_t start = 0, end = 0; start < table.rows.size(); start = end) {
+    std::size_t nearest = start;
+    for (end = start; end < table.rows.size() && word(end) == word(start); ++end) {
+      if (std::fabs(number(end, kCsvAngle) - angle_degrees) <
+          std::fabs(number(nearest, kCsvAngle) - angle_degrees)) {
+        nearest = end;
+      }
+    }
+    lines += std::string(word(nearest)) + "," + number_text(number(nearest, kCsvAngle)) + "," +
+             number_text(number(nearest, kCsvPositive)) + "," +
+             number_text(number(nearest, kCsvNegative)) + "\n";
+  }
+  return lines;
 }
 
 std::string page_envelope_file(const PageState& state, Criterion criterion) {

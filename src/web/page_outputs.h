@@ -2,32 +2,18 @@
 // state by the same code as the programs: the envelope CSV of plyrupt-calc,
 // the figure of plyrupt-plot drawn from that CSV, the "Envelop.txt" and
 // "Answer.txt" texts of plyrupt, the single-angle results as plyrupt prints
-// them and the strength ratios as plyrupt-calc gives them. The export layer
-// (exports.cpp) hands these texts to the page's script.
+// them, the strength ratios as plyrupt-calc gives them and the envelope's
+// values at one angle as the CSV holds them. The page's session
+// (page_session.h) hands these texts to the page's script.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "formats/envelope_format.h"
 #include "formats/result_table.h"
-#include "plot/figure_words.h"
 #include "plyrupt/criteria.h"
+#include "web/page_state.h"
 
 namespace plyrupt {
-
-// Everything on the page that the outputs depend on. The numbers have been
-// read and checked: strengths positive and finite, the rest finite.
-struct PageState {
-  StrengthSet strengths{};
-  std::vector<Criterion> criteria;  // one to three, in menu order
-  EnvelopeLoad load;
-  float angle_degrees = 0.0F;
-  StressState stress{};
-  bool logarithmic = false;
-  std::string units;  // the stress unit shown on the figure; may be empty
-  FigureLanguage language = FigureLanguage::kSpanish;
-};
 
 // The file name the figure's legend would name the CSV by (plyrupt-plot
 // names a file only when two legend labels would otherwise be alike, which
@@ -47,6 +33,18 @@ std::string page_envelope_csv(const ResultTable& table);
 // read back from the text: the CSV's numbers read back to the very same
 // floats, and reading thousands of them is the slowest part of an update.
 std::string page_envelope_svg(const ResultTable& table, const PageState& state);
+
+// The figure the page shows: that SVG with the plot geometry on its root
+// element (svg_figure.h), so that the page's script maps a pointer to an
+// angle and an angle to the figure's x without numbers of its own.
+std::string page_figure_svg(const ResultTable& table, const PageState& state);
+
+// Each criterion's row of the envelope nearest to `angle_degrees` (the
+// first of two as near), one line per criterion in the table's order: the
+// criterion's word, then the row's angle, positive and negative columns as
+// the CSV writes them ("tsai-wu,30.5,<positive>,<negative>"), LF line ends.
+// Empty for an angle that is not a number.
+std::string page_readout(const ResultTable& table, float angle_degrees);
 
 // The "Envelop.txt" that plyrupt writes for the state's load and strengths
 // under `criterion`, CR LF line ends.

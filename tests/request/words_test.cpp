@@ -47,12 +47,45 @@ TEST(StrengthWords, ReadCheckedAndWrittenBack) {
   }
 }
 
+TEST(StrengthWords, EachStrengthCheckedOnItsOwnAndMaterialsByName) {
+  const float infinity = std::numeric_limits<float>::infinity();
+  const struct {
+    std::size_t index;
+    float value;
+    const char* reason;
+  } kCases[] = {
+      {0, 1500.0F, ""},
+      {4, 1e-30F, ""},
+      {1, 0.0F, "SIG11(-) must be a positive number, not 0"},
+      {2, -0.0F, "SIG22(+) must be a positive number, not -0"},
+      {3, infinity, "SIG22(-) must be a positive number, not inf"},
+      {4, -infinity, "TAU12 must be a positive number, not -inf"},
+      {0, std::numeric_limits<float>::quiet_NaN(), "SIG11(+) must be a positive number, not nan"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.reason);
+    const Result<float> checked = checked_strength(c.index, c.value);
+    EXPECT_EQ(checked.error(), c.reason);
+    EXPECT_EQ(checked.refusal().fault, *c.reason == '\0' ? "" : "not-positive");
+    if (checked) {
+      EXPECT_EQ(*checked, c.value);
+    }
+  }
+
+  const Result<StrengthSet> t300 = material_strengths("t300-5208");
+  ASSERT_TRUE(t300);
+  EXPECT_EQ(strengths_text(*t300), "1500,1500,40,246,68");
+  const Result<StrengthSet> unknown = material_strengths("T300-5208");
+  EXPECT_EQ(unknown.error(),
+            "unknown material 'T300-5208' (t300-5208, b4-5505, scotchply-1002, t300-bsl914c, "
+            "as4-3501-6, e-glass-ly556, e-glass-my750)");
+  EXPECT_EQ(unknown.refusal().fault, "unknown-word");
+}
+
 TEST(CriterionWords, ListsInTheirOrderAndRefusals) {
   using C = Criterion;
-  EXPECT_EQ(*criteria_from_text("all"),
-            (std::vector<C>{C::kMaxStress, C::kTsaiHill, C::kTsaiWu}));
-  EXPECT_EQ(*criteria_from_text("tsai-wu,max-stress"),
-            (std::vector<C>{C::kTsaiWu, C::kMaxStress}));
+  EXPECT_EQ(*criteria_from_text("all"), (std::vector<C>{C::kMaxStress, C::kTsaiHill, C::kTsaiWu}));
+  EXPECT_EQ(*criteria_from_text("tsai-wu,max-stress"), (std::vector<C>{C::kTsaiWu, C::kMaxStress}));
   const std::vector<C> two = {C::kTsaiHill, C::kTsaiWu};
   EXPECT_EQ(criteria_text(two), "tsai-hill,tsai-wu");
   EXPECT_EQ(*criterion_from_text("tsai-hill"), C::kTsaiHill);
@@ -68,7 +101,8 @@ TEST(CriterionWords, ListsInTheirOrderAndRefusals) {
 
 TEST(EnvelopeLoadWords, EachTypeTakesExactlyItsOwnRatios) {
   using Texts = LoadRatios<std::string_view>;
-  const Result<EnvelopeLoad> plane = envelope_load_from_text("plane", Texts{{}, "0.5", "-0.25"}, "--");
+  const Result<EnvelopeLoad> plane =
+      envelope_load_from_text("plane", Texts{{}, "0.5", "-0.25"}, "--");
   ASSERT_TRUE(plane) << plane.error();
   EXPECT_EQ(plane->type, EnvelopeType::kPlane);
   EXPECT_EQ(plane->k1, 0.5F);
@@ -102,11 +136,24 @@ TEST(EnvelopeLoadWords, EachTypeTakesExactlyItsOwnRatios) {
     SCOPED_TRACE(c.reason);
     EXPECT_EQ(envelope_load_from_text(c.type, c.ratios, c.prefix).error(), c.reason);
   }
+  // The ratios each type takes, by their words.
+  const struct {
+    EnvelopeType type;
+    std::vector<std::string_view> words;
+  } kTaken[] = {
+      {EnvelopeType::kUniaxialX, {}},       {EnvelopeType::kUniaxialY, {}},
+      {EnvelopeType::kShear, {}},           {EnvelopeType::kBiaxial, {"k"}},
+      {EnvelopeType::kPlane, {"k1", "k2"}},
+  };
+  for (const auto& c : kTaken) {
+    const std::span<const std::string_view> words = ratio_words_of(c.type);
+    EXPECT_EQ(std::vector<std::string_view>(words.begin(), words.end()), c.words);
+  }
   // Numbers given directly (the Python keywords) meet the same check.
   const float infinity = std::numeric_limits<float>::infinity();
-  EXPECT_EQ(envelope_load_from(EnvelopeType::kBiaxial, LoadRatios<float>{infinity, {}, {}}, "")
-                .error(),
-            "k: must be a finite number, not inf");
+  EXPECT_EQ(
+      envelope_load_from(EnvelopeType::kBiaxial, LoadRatios<float>{infinity, {}, {}}, "").error(),
+      "k: must be a finite number, not inf");
 }
 
 TEST(StateWords, AnglesAndStressReadAndWrittenBack) {
@@ -115,6 +162,26 @@ TEST(StateWords, AnglesAndStressReadAndWrittenBack) {
   EXPECT_EQ(*angles, (std::vector<float>{0.0F, 30.0F, -45.5F}));
   EXPECT_EQ(angles_text(*angles), "0,30,-45.5");
   EXPECT_EQ(angles_from_text("0,,30").error(), "a missing value in '0,,30'");
+
+  EXPECT_EQ(*number_from_text(" -1.25E1 "), -12.5F);
+  EXPECT_EQ(*number_from_text("30."), 30.0F);
+  const struct {
+    const char* text;
+    const char* reason;
+    const char* fault;
+  } kNotOne[] = {
+      {"", "needs one value, not 0", "missing"},
+      {"1 2", "needs one value, not more", "count"},
+      {"1,2", "needs one value, not more", "count"},
+      {"thirty", "'thirty' is not a number", "not-a-number"},
+      {"1e39", "'1e39' is not a finite number", "too-large"},
+  };
+  for (const auto& c : kNotOne) {
+    SCOPED_TRACE(c.text);
+    const Result<float> refused = number_from_text(c.text);
+    EXPECT_EQ(refused.error(), c.reason);
+    EXPECT_EQ(refused.refusal().fault, c.fault);
+  }
 
   const Result<StressState> stress = stress_from_text("100 -20 1.5");
   ASSERT_TRUE(stress);

@@ -15,11 +15,6 @@ if (!page || !fs.existsSync(page)) {
   process.exit(process.env.CI === 'true' ? 1 : SKIP);
 }
 
-// Outcomes of plyrupt_set_state and the texts of plyrupt_text, by number.
-const STATE_OK = 0;
-const STATE_BAD_CRITERIA = 6;
-const TEXT = { csv: 0, svg: 1 };
-
 async function pageModule() {
   const html = fs.readFileSync(page, 'utf8');
   const base64 = /const MODULE_BASE64 = '([A-Za-z0-9+/=]+)'/.exec(html)[1];
@@ -36,29 +31,41 @@ async function pageModule() {
   return wasm;
 }
 
-function text(wasm, which) {
-  const at = wasm.plyrupt_text(which, 0);
-  return Buffer.from(wasm.memory.buffer, at, wasm.plyrupt_output_length()).toString();
+function put(wasm, words) {
+  const bytes = Buffer.from(words);
+  Buffer.from(wasm.memory.buffer, wasm.plyrupt_input(bytes.length), bytes.length).set(bytes);
 }
 
-// The reference ply under uniaxial SIGxx at 30 degrees, English, units MPa;
-// `criteria` is the mask of the criteria (bit 0 maximum stress, bit 1
-// Tsai-Hill, bit 2 Tsai-Wu).
-function setState(wasm, criteria) {
-  const units = Buffer.from('MPa');
-  Buffer.from(wasm.memory.buffer, wasm.plyrupt_input(units.length), units.length).set(units);
-  return wasm.plyrupt_set_state(1500, 1200, 40, 200, 70, criteria, 1, 0, 0, 30, 100, 20, 10, 0, 1);
+function output(wasm) {
+  return Buffer.from(wasm.memory.buffer, wasm.plyrupt_output(), wasm.plyrupt_output_length())
+    .toString();
 }
 
-test('no criterion, or one beyond the three, is refused and changes nothing', async () => {
+function text(wasm, name) {
+  put(wasm, name);
+  assert.equal(wasm.plyrupt_text(), 1, `the text ${name}`);
+  return output(wasm);
+}
+
+// The reference ply under uniaxial SIGxx at 30 degrees, English, units MPa,
+// with the criteria `criterion` names; the number of fields refused.
+function setState(wasm, criterion) {
+  put(wasm, 'strengths=1500,1200,40,200,70&criterion=' + criterion +
+    '&envelope=uniaxial-x&angle=30&stress=100,20,10&units=MPa&lang=en');
+  return wasm.plyrupt_set_state();
+}
+
+test('no criterion, or an unknown one, is refused and changes nothing', async () => {
   const wasm = await pageModule();
-  assert.equal(setState(wasm, 4), STATE_OK);
-  const csv = text(wasm, TEXT.csv);
-  const svg = text(wasm, TEXT.svg);
+  assert.equal(setState(wasm, 'tsai-wu'), 0);
+  const csv = text(wasm, 'envelope.csv');
+  const svg = text(wasm, 'envelope.svg');
   assert.match(csv, /^criterion,/);
-  for (const criteria of [0, 8, -1]) {
-    assert.equal(setState(wasm, criteria), STATE_BAD_CRITERIA, `criteria ${criteria}`);
-    assert.equal(text(wasm, TEXT.csv), csv, `the CSV after criteria ${criteria}`);
-    assert.equal(text(wasm, TEXT.svg), svg, `the figure after criteria ${criteria}`);
+  for (const [criterion, fault] of [['', 'missing'], ['tsai', 'unknown-word'],
+    ['tsai-wu,tsai-wu', 'conflict']]) {
+    assert.equal(setState(wasm, criterion), 1, `criterion '${criterion}'`);
+    assert.match(output(wasm), new RegExp(`^criterion\t${fault}\t`), `criterion '${criterion}'`);
+    assert.equal(text(wasm, 'envelope.csv'), csv, `the CSV after criterion '${criterion}'`);
+    assert.equal(text(wasm, 'envelope.svg'), svg, `the figure after criterion '${criterion}'`);
   }
 });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "formats/envelope_csv_read.h"
@@ -60,6 +61,65 @@ TEST(PageOutputs, TheFigureIsPlyruptPlotsFigureOfTheCsv) {
     EXPECT_EQ(page_envelope_svg(table, state), envelope_svg((*read), options))
         << static_cast<int>(c.load) << " " << c.k1 << " " << c.k2;
   }
+}
+
+TEST(PageOutputs, TheShownFigureIsTheDownloadWithItsGeometry) {
+  for (const bool logarithmic : {false, true}) {
+    const PageState state =
+        state_of(EnvelopeType::kBiaxial, 0.5F, 0.0F, logarithmic, FigureLanguage::kEnglish);
+    const ResultTable table = page_envelope_table(state);
+    const std::string download = page_envelope_svg(table, state);
+    std::string shown = page_figure_svg(table, state);
+    // The plot area of svg_figure.h: x from 100 to 820 for -90 to +90
+    // degrees, y from 90 to 490.
+    const std::string geometry =
+        " data-plot-left=\"100\" data-plot-right=\"820\" data-plot-top=\"90\""
+        " data-plot-bottom=\"490\" data-angle-left=\"-90\" data-angle-right=\"90\"";
+    const std::size_t at = shown.find(geometry);
+    ASSERT_NE(at, std::string::npos) << shown.substr(0, 400);
+    EXPECT_LT(at, shown.find('>', shown.find("<svg ")));
+    EXPECT_EQ(shown.erase(at, geometry.size()), download);
+
+    // Every point of the first curve stands where that mapping puts its
+    // row's angle: +90 degrees down to -90 by half degrees.
+    const std::size_t d = download.find(" d=\"M") + 4;
+    const std::string path = download.substr(d, download.find('"', d) - d);
+    std::size_t row = 0;
+    for (std::size_t p = 0; p < path.size(); p = path.find_first_of("ML", p + 1)) {
+      const double x = std::stod(path.substr(p + 1));
+      const double angle = 90.0 - 0.5 * static_cast<double>(row++);
+      EXPECT_NEAR(x, 100.0 + (angle + 90.0) * 720.0 / 180.0, 0.005) << row;
+    }
+    EXPECT_EQ(row, 361u);
+  }
+}
+
+TEST(PageOutputs, TheReadoutIsTheCsvAtTheNearestRow) {
+  PageState state = state_of(EnvelopeType::kUniaxialX, 0, 0, false, FigureLanguage::kSpanish);
+  state.criteria = {Criterion::kTsaiWu, Criterion::kMaxStress};
+  const ResultTable table = page_envelope_table(state);
+  const std::string csv = page_envelope_csv(table);
+  // The CSV's line of a criterion at an angle, without its load and ratios.
+  const auto csv_at = [&](const std::string& word, const std::string& angle) {
+    const std::string start = word + ",uniaxial-x,,," + angle + ",";
+    const std::size_t at = csv.find("\n" + start) + 1;
+    const std::string line = csv.substr(at, csv.find('\n', at) - at);
+    return word + "," + line.substr(start.size() - angle.size() - 1) + "\n";
+  };
+  const struct {
+    float asked;
+    const char* row;
+  } kCases[] = {
+      {30.0F, "30"}, {29.8F, "30"},     {30.2F, "30"},  {30.25F, "30.5"},  // the nearer to +90
+      {-0.1F, "0"},  {-12.5F, "-12.5"}, {200.0F, "90"}, {-1000.0F, "-90"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.asked);
+    EXPECT_EQ(page_readout(table, c.asked), csv_at("tsai-wu", c.row) + csv_at("max-stress", c.row));
+  }
+  // SIGxx alone at 90 degrees is SIG22 alone: 40 pulling, 200 pushing.
+  EXPECT_EQ(csv_at("max-stress", "90"), "max-stress,90,40,-200\n");
+  EXPECT_EQ(page_readout(table, std::numeric_limits<float>::quiet_NaN()), "");
 }
 
 TEST(PageOutputs, TheFilesHaveTheProgramsLayouts) {

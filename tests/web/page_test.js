@@ -176,14 +176,131 @@ test('typing into the labelled fields redraws everything and records the update'
     const shown = await page.$eval('#single-results pre', (pre) => pre.textContent);
     assert.ok(answer.toString().replace(/\r\n/g, '\n').includes(shown), shown);
     // The hover readout shows the angle and both magnitudes from the CSV.
-    await page.$eval('#figure', (f) => f.scrollIntoView());
-    const box = await (await page.$('#figure svg')).boundingBox();
-    await page.mouse.move(box.x + box.width * (100 + 4 * 120) / 880, box.y + box.height / 2);
+    await pointAtAngle(page, 30);
     const readout = await page.$eval('#readout', (r) => r.textContent);
     const row = nativeCsv.split('\n').find((line) => line.startsWith('tsai-hill,plane,-0.5,0.75,30,'));
     const [, , , , angle, positive, negative] = row.split(',');
     assert.ok(readout.includes(`Angle ${angle}°`) && readout.includes(positive) && readout.includes(negative),
       readout);
+  });
+});
+
+// Moves the pointer over the figure to the fibre angle `degrees`, halfway
+// up the plot area, where the figure's own geometry (its data-* attributes)
+// puts them.
+async function pointAtAngle(page, degrees) {
+  await page.$eval('#figure', (f) => f.scrollIntoView());
+  const { x, y } = await page.$eval('#figure svg', (svg, angle) => {
+    const d = svg.dataset;
+    const ux = Number(d.plotLeft) + (angle - Number(d.angleLeft)) * (Number(d.plotRight) - Number(d.plotLeft)) /
+      (Number(d.angleRight) - Number(d.angleLeft));
+    const uy = (Number(d.plotTop) + Number(d.plotBottom)) / 2;
+    const point = new DOMPoint(ux, uy).matrixTransform(svg.getScreenCTM());
+    return { x: point.x, y: point.y };
+  }, degrees);
+  await page.mouse.move(x, y);
+}
+
+// The lines the readout shows for `angle` (the CSV's text of it): the angle,
+// then for each criterion its positive and negative column of plyrupt-calc's
+// CSV at that angle, as the page names them in English.
+function readoutFromCsv(csv, angle) {
+  const names = { 'max-stress': 'Maximum stress', 'tsai-hill': 'Tsai-Hill', 'tsai-wu': 'Tsai-Wu' };
+  const lines = [`Angle ${angle}°`];
+  for (const line of csv.split('\n').slice(1)) {
+    const f = line.split(',');
+    if (f[4] === angle) lines.push(`${names[f[0]]}: positive ${f[5]}, negative ${f[6]}`);
+  }
+  return lines.join('\n');
+}
+
+test('the readout: plyrupt-calc\'s CSV at the angle pointed at, the marker on the curve there', async () => {
+  const set = SETS[0];
+  const load = set.loads[4];
+  await withTab(fragmentOf(set, load), async (tab) => {
+    const { page } = tab;
+    const csv = b.runCalc(t, calcArgs(set, load)).toString();
+    const marker = () => page.$eval('#readout-marker', (m) => ({
+      x1: Number(m.getAttribute('x1')), x2: Number(m.getAttribute('x2')),
+      y1: Number(m.getAttribute('y1')), y2: Number(m.getAttribute('y2')) }));
+    // The x of each criterion's curves at the row of `angle`: rows run from
+    // +90 down to -90 by half degrees, one point each on the linear axis.
+    const curvesAt = (angle) => page.$$eval('#figure path.curve', (paths, row) => paths.map((path) => {
+      const point = path.getAttribute('d').split(/[ML ]+/).filter(Boolean)[row];
+      return Number(point.split(',')[0]);
+    }), (90 - Number(angle)) * 2);
+    const plot = await page.$eval('#figure svg', (svg) => ({ top: Number(svg.dataset.plotTop),
+      bottom: Number(svg.dataset.plotBottom) }));
+    for (const angle of ['30', '-47.5', '0', '89.5', '-89.5']) {
+      await pointAtAngle(page, Number(angle));
+      assert.equal(await page.$eval('#readout', (r) => r.textContent), readoutFromCsv(csv, angle), angle);
+      const m = await marker();
+      const curves = await curvesAt(angle);
+      assert.equal(curves.length, 6);
+      for (const x of curves) assert.ok(Math.abs(m.x1 - x) < 0.01 && m.x2 === m.x1, `marker ${m.x1}, curve ${x}`);
+      assert.deepEqual([m.y1, m.y2], [plot.top, plot.bottom]);
+    }
+    // From the keyboard: half a degree, then 15 degrees, never beyond the
+    // envelope's ends.
+    await page.focus('#figure');
+    for (const [key, angle] of [['ArrowLeft', '-90'], ['ArrowLeft', '-90'], ['ArrowRight', '-89.5']]) {
+      await page.keyboard.press(key);
+      assert.equal(await page.$eval('#readout', (r) => r.textContent), readoutFromCsv(csv, angle), key);
+    }
+    await pointAtAngle(page, 80);
+    await page.keyboard.press('PageUp');
+    assert.equal(await page.$eval('#readout', (r) => r.textContent), readoutFromCsv(csv, '90'));
+    assert.ok(Math.abs((await marker()).x1 - (await curvesAt('90'))[0]) < 0.01);
+  });
+});
+
+test('a wrong strength is marked beside its field alone, in the page\'s language', async () => {
+  // Each message beside its field; every other field unmarked.
+  async function marks(page) {
+    return page.$$eval('.msg', (notes) => Object.fromEntries(notes.filter((n) => n.textContent !== '')
+      .map((n) => [n.id.replace(/-msg$/, ''), [n.textContent,
+        document.getElementById(n.id.replace(/-msg$/, ''))?.getAttribute('aria-invalid') ?? null]])));
+  }
+  async function invalid(page) {
+    return page.$$eval('[aria-invalid=true]', (fields) => fields.map((f) => f.id));
+  }
+  await withTab(fragmentOf(SETS[0], SETS[0].loads[0]), async (tab) => {
+    const { page } = tab;
+    const cases = [
+      ['SIG22(+)', 'abc', 's22p', 'Not a number.'],
+      ['SIG22(+)', '0', 's22p', 'Must be a positive number.'],
+      ['SIG22(+)', '-40', 's22p', 'Must be a positive number.'],
+      ['SIG22(+)', '', 's22p', 'A value is missing.'],
+      ['SIG22(+)', '1e99', 's22p', 'The number is too large.'],
+      ['SIG22(+)', '40 50', 's22p', 'Type one number only.'],
+      ['TAU12', '0', 's12', 'Must be a positive number.'],
+    ];
+    for (const [label, text, id, message] of cases) {
+      await b.typeInto(page, label, text);
+      assert.deepEqual(await marks(page), { [id]: [message, 'true'] }, `${label} "${text}"`);
+      assert.deepEqual(await invalid(page), [id]);
+      await b.typeInto(page, label, { s22p: '40', s12: '70' }[id]);
+      assert.deepEqual(await marks(page), {});
+    }
+    // Two at once, each with its own message; then the language switched:
+    // the messages follow it.
+    await b.typeInto(page, 'SIG11(+)', 'x');
+    await b.typeInto(page, 'SIG11(-)', '0');
+    assert.deepEqual(await marks(page), { s11p: ['Not a number.', 'true'], s11m: ['Must be a positive number.', 'true'] });
+    await page.select('#lang', 'es');
+    assert.deepEqual(await marks(page), { s11p: ['No es un número.', 'true'],
+      s11m: ['Debe ser un número positivo.', 'true'] });
+  });
+  await withTab(fragmentOf(SETS[1], SETS[1].loads[0]), async (tab) => {
+    const { page } = tab;
+    await b.typeInto(page, 'SIG22(-): compresión', '-300');
+    assert.deepEqual(await marks(page), { s22m: ['Debe ser un número positivo.', 'true'] });
+    await b.typeInto(page, 'SIG22(-): compresión', '');
+    assert.deepEqual(await marks(page), { s22m: ['Falta un valor.', 'true'] });
+    await b.typeInto(page, 'SIG22(-): compresión', '1,5');
+    assert.deepEqual(await marks(page), { s22m: ['Escriba un solo número.', 'true'] });
+    await b.typeInto(page, 'SIG22(-): compresión', '300');
+    assert.deepEqual(await marks(page), {});
   });
 });
 

@@ -1,7 +1,9 @@
 'use strict';
-// The page's script: reads the fields, hands the numbers to the module, and
-// shows what the module returns. Every number shown or offered for download
-// is text the module wrote with the programs' own code.
+// The page's script: hands the fields to the module as the page's state
+// text, marks each field the module refuses, and shows what the module
+// returns. The module reads and checks every field; every number shown or
+// offered for download is text it wrote with the programs' own code, and
+// the figure carries its own geometry.
 (() => {
   const MODULE_BASE64 = '@PLYRUPT_MODULE@';
 
@@ -28,8 +30,15 @@
       criterion: 'Criterio', 'ratio-pos': 'Factor (+)', 'ratio-neg': 'Factor (−)', reading: 'Lectura',
       downloads: 'Descargas', copy: 'Copiar el enlace', copied: 'Enlace copiado.',
       'copy-failed': 'No se pudo copiar; el enlace está en la barra de direcciones.',
-      empty: 'Falta un valor.', 'not-number': 'No es un número.',
-      'not-positive': 'Debe ser un número positivo.', 'no-criterion': 'Elija al menos un criterio.',
+      // What is wrong with a field, by the module's fault word; by field and
+      // fault where the field needs words of its own.
+      faults: {
+        missing: 'Falta un valor.', 'not-a-number': 'No es un número.',
+        'too-large': 'El número es demasiado grande.', count: 'Escriba un solo número.',
+        'not-positive': 'Debe ser un número positivo.', 'unknown-word': 'Valor desconocido.',
+        conflict: 'Valores incompatibles.', 'not-allowed': 'Valor no admitido.',
+        'criterion:missing': 'Elija al menos un criterio.',
+      },
       source: 'Fuente', angleAt: 'Ángulo', positive: 'positivo', negative: 'negativo',
       csv: 'La envolvente en CSV (plyrupt-calc)', svg: 'La figura en SVG (plyrupt-plot)',
       envfile: 'Envolvente de plyrupt', answer: 'Resultados de plyrupt a un ángulo',
@@ -62,8 +71,13 @@
       criterion: 'Criterion', 'ratio-pos': 'Ratio (+)', 'ratio-neg': 'Ratio (−)', reading: 'Reading',
       downloads: 'Downloads', copy: 'Copy the link', copied: 'Link copied.',
       'copy-failed': 'Could not copy; the link is in the address bar.',
-      empty: 'A value is missing.', 'not-number': 'Not a number.',
-      'not-positive': 'Must be a positive number.', 'no-criterion': 'Choose at least one criterion.',
+      faults: {
+        missing: 'A value is missing.', 'not-a-number': 'Not a number.',
+        'too-large': 'The number is too large.', count: 'Type one number only.',
+        'not-positive': 'Must be a positive number.', 'unknown-word': 'Unknown value.',
+        conflict: 'Values that conflict.', 'not-allowed': 'Value not allowed.',
+        'criterion:missing': 'Choose at least one criterion.',
+      },
       source: 'Source', angleAt: 'Angle', positive: 'positive', negative: 'negative',
       csv: 'The envelope as CSV (plyrupt-calc)', svg: 'The figure as SVG (plyrupt-plot)',
       envfile: 'plyrupt envelope file', answer: 'plyrupt single-angle results',
@@ -80,14 +94,17 @@
   const LOADS = ['uniaxial-x', 'uniaxial-y', 'shear', 'biaxial', 'plane'];
   const STRENGTH_FIELDS = ['s11p', 's11m', 's22p', 's22m', 's12'];
   const STRESS_FIELDS = ['sxx', 'syy', 'txy'];
+  // The page's field of each field the module may refuse: a key of the
+  // state text, or a key and a place from 1 ("strengths.3"); a list
+  // refused as a whole is marked at its first field.
+  const FIELD_IDS = { k: 'k', k1: 'k1', k2: 'k2', angle: 'angle', strengths: 's11p', stress: 'sxx' };
+  STRENGTH_FIELDS.forEach((id, i) => { FIELD_IDS[`strengths.${i + 1}`] = id; });
+  STRESS_FIELDS.forEach((id, i) => { FIELD_IDS[`stress.${i + 1}`] = id; });
   const DEFAULTS = {
     strengths: ['1500', '1200', '40', '200', '70'], criteria: ['tsai-wu'], load: 'uniaxial-x',
     k: '0.5', k1: '0.5', k2: '0.25', angle: '30', stress: ['100', '20', '10'], log: false,
     units: 'MPa',
   };
-  // The texts plyrupt_text returns, by number.
-  const TEXT = { csv: 0, svg: 1, envelopeFile: 2, answerFile: 3, singleAngle: 4, ratios: 5,
-    materials: 6, version: 7 };
 
   const $ = (id) => document.getElementById(id);
   let lang = 'es';
@@ -127,17 +144,28 @@
     new Uint8Array(wasm.memory.buffer, at, bytes.length).set(bytes);
   }
 
-  function moduleText(which, criterion) {
-    const at = wasm.plyrupt_text(which, criterion || 0);
-    const length = wasm.plyrupt_output_length();
-    return decoder.decode(new Uint8Array(wasm.memory.buffer, at, length));
+  function moduleOutput() {
+    return decoder.decode(new Uint8Array(wasm.memory.buffer, wasm.plyrupt_output(),
+      wasm.plyrupt_output_length()));
   }
 
-  // The numbers of a text as plyrupt reads a typed answer, or null.
-  function readNumbers(text, count) {
+  // A text by its name ("envelope.csv", "readout:30"); empty for a name the
+  // module does not know.
+  function moduleText(name) {
+    putInput(name);
+    wasm.plyrupt_text();
+    return moduleOutput();
+  }
+
+  // Hands the state text to the module: the refused fields, none when the
+  // module took the state.
+  function setState(text) {
     putInput(text);
-    if (wasm.plyrupt_read_numbers(count) !== 0) return null;
-    return Array.from(new Float32Array(wasm.memory.buffer, wasm.plyrupt_numbers(), count));
+    if (wasm.plyrupt_set_state() === 0) return [];
+    return moduleOutput().split('\n').filter(Boolean).map((line) => {
+      const [field, fault, reason] = line.split('\t');
+      return { field, fault, reason };
+    });
   }
 
   // --- Words ----------------------------------------------------------------
@@ -152,38 +180,38 @@
 
   // --- Fields ---------------------------------------------------------------
 
-  function mark(id, problem) {
+  function mark(id, message) {
     const input = $(id);
-    const message = $(id + '-msg');
-    if (problem) {
+    const note = $(id + '-msg');
+    if (message) {
       input.setAttribute('aria-invalid', 'true');
       input.setAttribute('aria-errormessage', id + '-msg');
-      message.textContent = WORDS[lang][problem];
+      note.textContent = message;
     } else {
       input.removeAttribute('aria-invalid');
       input.removeAttribute('aria-errormessage');
-      message.textContent = '';
+      note.textContent = '';
     }
   }
 
-  // The field's number, or null after marking it.
-  function fieldNumber(id, positive) {
-    const text = $(id).value;
-    if (text.trim() === '') {
-      mark(id, 'empty');
-      return null;
+  // What is wrong with a field, in the page's language; the module's own
+  // reason where the page has no words for its fault.
+  function faultText(refusal) {
+    const faults = WORDS[lang].faults;
+    return faults[`${refusal.field}:${refusal.fault}`] || faults[refusal.fault] || refusal.reason;
+  }
+
+  // Each refused field marked with its message, every other field cleared.
+  function markFields(refusals) {
+    const messages = {};
+    let criteria = '';
+    for (const refusal of refusals) {
+      const id = FIELD_IDS[refusal.field];
+      if (id && !(id in messages)) messages[id] = faultText(refusal);
+      if (refusal.field === 'criterion') criteria = faultText(refusal);
     }
-    const values = readNumbers(text, 1);
-    if (values === null) {
-      mark(id, 'not-number');
-      return null;
-    }
-    if (positive && !(values[0] > 0)) {
-      mark(id, 'not-positive');
-      return null;
-    }
-    mark(id, null);
-    return values[0];
+    for (const id of new Set(Object.values(FIELD_IDS))) mark(id, messages[id] || null);
+    $('criteria-msg').textContent = criteria;
   }
 
   function chosenCriteria() {
@@ -202,62 +230,19 @@
     $('k2-row').hidden = load !== 'plane';
   }
 
-  // The page's state from its fields, or null when a field is bad (each bad
-  // field marked).
-  function readState() {
-    let good = true;
-    const number = (id, positive) => {
-      const value = fieldNumber(id, positive);
-      if (value === null) good = false;
-      return value;
-    };
-    const strengths = STRENGTH_FIELDS.map((id) => number(id, true));
-    const criteria = chosenCriteria();
-    $('criteria-msg').textContent = criteria.length ? '' : WORDS[lang]['no-criterion'];
-    if (!criteria.length) good = false;
-    const load = chosenLoad();
-    for (const id of ['k', 'k1', 'k2']) mark(id, null);
-    let k1 = 0;
-    let k2 = 0;
-    if (load === 'biaxial') k1 = number('k');
-    if (load === 'plane') {
-      k1 = number('k1');
-      k2 = number('k2');
-    }
-    const angle = number('angle');
-    const stress = STRESS_FIELDS.map((id) => number(id));
-    if (!good) return null;
-    return { strengths, criteria, load, k1, k2, angle, stress, log: $('log').checked,
-      units: $('units').value, lang };
-  }
-
   // --- Showing a state ------------------------------------------------------
 
-  function criterionNumber(word) { return CRITERIA.indexOf(word) + 1; }
-
-  function compute(state) {
-    putInput(state.units);
-    const mask = state.criteria.reduce((m, word) => m | (1 << CRITERIA.indexOf(word)), 0);
-    const s = state.strengths;
-    const outcome = wasm.plyrupt_set_state(s[0], s[1], s[2], s[3], s[4], mask,
-      LOADS.indexOf(state.load) + 1, state.k1, state.k2, state.angle,
-      state.stress[0], state.stress[1], state.stress[2], state.log ? 1 : 0,
-      state.lang === 'en' ? 1 : 0);
-    if (outcome !== 0) return null;
-    // The CSV only when a download or the readout needs it: the module
-    // keeps this state until the next good one, which replaces `last`.
-    let csv = null;
-    const texts = { state, svg: moduleText(TEXT.svg), ratios: moduleText(TEXT.ratios), single: {},
-      rows: null, get csv() { if (csv === null) csv = moduleText(TEXT.csv); return csv; } };
-    for (const word of state.criteria) {
-      texts.single[word] = moduleText(TEXT.singleAngle, criterionNumber(word));
-    }
+  // The texts of the state the module has just taken; the CSV and the
+  // other files only when a download asks for them.
+  function compute(criteria) {
+    const texts = { criteria, figure: moduleText('figure'), ratios: moduleText('ratios'), single: {} };
+    for (const word of criteria) texts.single[word] = moduleText(`single-angle:${word}`);
     return texts;
   }
 
   function showFigure(texts) {
     // The SVG document without its XML declaration, as an element of the page.
-    const svg = texts.svg.replace(/^<\?xml[^>]*>\s*/, '');
+    const svg = texts.figure.replace(/^<\?xml[^>]*>\s*/, '');
     $('figure').innerHTML = svg;
     const title = $('figure').querySelector('title');
     $('figure').setAttribute('aria-label', title ? title.textContent : '');
@@ -266,7 +251,7 @@
   function showSingleAngle(texts) {
     const box = $('single-results');
     box.textContent = '';
-    for (const word of texts.state.criteria) {
+    for (const word of texts.criteria) {
       const heading = document.createElement('h3');
       heading.textContent = WORDS[lang][word];
       const pre = document.createElement('pre');
@@ -304,24 +289,16 @@
     }
   }
 
-  // The download links; each gets its file only when it is used, from the
-  // module's state, which is the state the page shows.
+  // The download links; each gets its file, by its name, only when it is
+  // used, from the module's state, which is the state the page shows.
   const objectUrls = new Map();
-  function fileText(name) {
-    if (!last) return '';
-    if (name === 'envelope.csv') return last.csv;
-    if (name === 'envelope.svg') return last.svg;
-    const match = /^(Envelop|Answer)-(.*)\.txt$/.exec(name);
-    const which = match[1] === 'Envelop' ? TEXT.envelopeFile : TEXT.answerFile;
-    return moduleText(which, criterionNumber(match[2]));
-  }
 
   function prepareLink(link) {
     if (link.dataset.version === String(last.version)) return;
     const name = link.getAttribute('download');
     const type = name.endsWith('.svg') ? 'image/svg+xml' : name.endsWith('.csv') ? 'text/csv' : 'text/plain';
     if (objectUrls.has(name)) URL.revokeObjectURL(objectUrls.get(name));
-    const url = URL.createObjectURL(new Blob([fileText(name)], { type }));
+    const url = URL.createObjectURL(new Blob([moduleText(name)], { type }));
     objectUrls.set(name, url);
     link.href = url;
     link.dataset.version = String(last.version);
@@ -330,7 +307,7 @@
   function showDownloads(texts) {
     const list = $('downloads');
     const names = ['envelope.csv', 'envelope.svg'];
-    for (const word of texts.state.criteria) names.push(`Envelop-${word}.txt`, `Answer-${word}.txt`);
+    for (const word of texts.criteria) names.push(`Envelop-${word}.txt`, `Answer-${word}.txt`);
     const existing = Array.from(list.querySelectorAll('a')).map((a) => a.getAttribute('download'));
     if (existing.join() !== names.join()) {
       list.textContent = '';
@@ -360,85 +337,81 @@
 
   // --- Hover readout --------------------------------------------------------
 
-  // The CSV's rows by criterion: for each, 361 [angle, positive, negative]
-  // texts, +90 down to -90.
-  function csvRows(texts) {
-    if (texts.rows) return texts.rows;
-    const rows = {};
-    const lines = texts.csv.split('\n');
-    for (let i = 1; i < lines.length; i++) {
-      if (!lines[i]) continue;
-      const f = lines[i].split(',');
-      (rows[f[0]] = rows[f[0]] || []).push([f[4], f[5], f[6]]);
-    }
-    texts.rows = rows;
-    return rows;
+  // The plot area and the angles at its edges, as the figure gives them.
+  function geometry(svg) {
+    const d = svg.dataset;
+    const g = { left: d.plotLeft, right: d.plotRight, top: d.plotTop, bottom: d.plotBottom,
+      angleLeft: d.angleLeft, angleRight: d.angleRight };
+    for (const key of Object.keys(g)) g[key] = Number(g[key]);
+    return Object.values(g).every(Number.isFinite) ? g : null;
   }
 
+  // The envelope's row nearest the readout's angle, from the module; the
+  // readout then stands at that row's angle.
   function showReadout() {
-    if (!last || readoutAngle === null) {
+    const lines = last && readoutAngle !== null
+      ? moduleText(`readout:${readoutAngle}`).split('\n').filter(Boolean).map((line) => line.split(','))
+      : [];
+    const svg = $('figure').querySelector('svg');
+    let marker = svg && svg.querySelector('#readout-marker');
+    if (!lines.length) {
       $('readout').textContent = '';
+      if (marker) marker.remove();
       return;
     }
-    const index = Math.round((90 - readoutAngle) * 2);
-    const rows = csvRows(last);
-    const lines = [];
-    for (const word of last.state.criteria) {
-      const row = rows[word] && rows[word][index];
-      if (!row) continue;
-      if (!lines.length) lines.push(`${WORDS[lang].angleAt} ${row[0]}°`);
-      lines.push(`${WORDS[lang][word]}: ${WORDS[lang].positive} ${row[1]}, ${WORDS[lang].negative} ${row[2]}`);
+    const angle = lines[0][1];
+    readoutAngle = Number(angle);
+    const shown = [`${WORDS[lang].angleAt} ${angle}°`];
+    for (const [word, , positive, negative] of lines) {
+      shown.push(`${WORDS[lang][word]}: ${WORDS[lang].positive} ${positive}, ${WORDS[lang].negative} ${negative}`);
     }
-    $('readout').textContent = lines.join('\n');
-    const svg = $('figure').querySelector('svg');
-    if (!svg) return;
-    let marker = svg.querySelector('#readout-marker');
+    $('readout').textContent = shown.join('\n');
+    const g = svg && geometry(svg);
+    if (!g) return;
     if (!marker) {
       marker = document.createElementNS('http://www.w3.org/2000/svg', 'line');
       marker.id = 'readout-marker';
-      marker.setAttribute('y1', '90');
-      marker.setAttribute('y2', '490');
       marker.setAttribute('stroke', '#444');
       marker.setAttribute('stroke-dasharray', '2 3');
       svg.append(marker);
     }
-    const x = 100 + 4 * (readoutAngle + 90);
+    const x = g.left + (readoutAngle - g.angleLeft) * (g.right - g.left) / (g.angleRight - g.angleLeft);
     marker.setAttribute('x1', String(x));
     marker.setAttribute('x2', String(x));
+    marker.setAttribute('y1', String(g.top));
+    marker.setAttribute('y2', String(g.bottom));
   }
 
   function pointAt(event) {
     const svg = $('figure').querySelector('svg');
-    if (!svg) return;
-    const matrix = svg.getScreenCTM();
-    if (!matrix) return;
+    const g = svg && geometry(svg);
+    const matrix = svg && svg.getScreenCTM();
+    if (!g || !matrix) return;
     const point = new DOMPoint(event.clientX, event.clientY).matrixTransform(matrix.inverse());
-    const angle = (point.x - 100) / 4 - 90;
-    if (angle < -90.25 || angle > 90.25 || point.y < 90 || point.y > 490) return;
-    readoutAngle = Math.max(-90, Math.min(90, Math.round(angle * 2) / 2));
+    if (point.x < g.left || point.x > g.right || point.y < g.top || point.y > g.bottom) return;
+    readoutAngle = g.angleLeft + (point.x - g.left) * (g.angleRight - g.angleLeft) / (g.right - g.left);
     showReadout();
   }
 
   // --- The fragment ---------------------------------------------------------
 
-  function fragmentOf(state) {
+  // The page's state text, in the words of the programs' options: the
+  // address's fragment, and what the module reads.
+  function stateText() {
+    const field = (id) => encodeURIComponent($(id).value.trim());
     const parts = [];
     const material = $('material').value;
     if (material) parts.push(`material=${encodeURIComponent(material)}`);
-    else parts.push(`strengths=${STRENGTH_FIELDS.map((id) => encodeURIComponent($(id).value.trim())).join(',')}`);
-    parts.push(`criterion=${state.criteria.join(',')}`);
-    parts.push(`envelope=${state.load}`);
-    if (state.load === 'biaxial') parts.push(`k=${encodeURIComponent($('k').value.trim())}`);
-    if (state.load === 'plane') {
-      parts.push(`k1=${encodeURIComponent($('k1').value.trim())}`);
-      parts.push(`k2=${encodeURIComponent($('k2').value.trim())}`);
-    }
-    parts.push(`angle=${encodeURIComponent($('angle').value.trim())}`);
-    parts.push(`stress=${STRESS_FIELDS.map((id) => encodeURIComponent($(id).value.trim())).join(',')}`);
-    if (state.log) parts.push('log=1');
-    parts.push(`units=${encodeURIComponent(state.units)}`);
-    parts.push(`lang=${state.lang}`);
-    return '#' + parts.join('&');
+    else parts.push(`strengths=${STRENGTH_FIELDS.map(field).join(',')}`);
+    parts.push(`criterion=${chosenCriteria().join(',')}`);
+    parts.push(`envelope=${chosenLoad()}`);
+    for (const id of ['k', 'k1', 'k2']) if (!$(id + '-row').hidden) parts.push(`${id}=${field(id)}`);
+    parts.push(`angle=${field('angle')}`);
+    parts.push(`stress=${STRESS_FIELDS.map(field).join(',')}`);
+    if ($('log').checked) parts.push('log=1');
+    parts.push(`units=${encodeURIComponent($('units').value)}`);
+    parts.push(`lang=${lang}`);
+    return parts.join('&');
   }
 
   function decode(text) {
@@ -486,7 +459,7 @@
   // --- Materials ------------------------------------------------------------
 
   function loadMaterials() {
-    materials = moduleText(TEXT.materials).split('\n').filter(Boolean).map((line) => {
+    materials = moduleText('materials').split('\n').filter(Boolean).map((line) => {
       const f = line.split('\t');
       return { name: f[0], kind: f[1], strengths: f.slice(2, 7), source: f[7] };
     });
@@ -543,24 +516,25 @@
   let version = 0;
   function update(startTime) {
     showRatioFields();
-    const state = readState();
-    if (state) {
-      const texts = compute(state);
-      if (texts) {
-        texts.version = ++version;
-        last = texts;
-        showFigure(texts);
-        showSingleAngle(texts);
-        showRatios(texts);
-        showDownloads(texts);
-        showReadout();
-        writeFragment(fragmentOf(state));
-      }
+    const text = stateText();
+    const refusals = setState(text);
+    markFields(refusals);
+    if (!refusals.length) {
+      const texts = compute(chosenCriteria());
+      texts.version = ++version;
+      last = texts;
+      showFigure(texts);
+      showSingleAngle(texts);
+      showRatios(texts);
+      showDownloads(texts);
+      showReadout();
+      writeFragment('#' + text);
     } else if (last) {
       // The last good picture stays; its texts follow the language.
       showSingleAngle(last);
       showRatios(last);
       showDownloads(last);
+      showReadout();
     }
     performance.measure('plyrupt:update', { start: startTime, end: performance.now() });
   }
@@ -597,7 +571,7 @@
     const instance = await WebAssembly.instantiate(module, importsFor(module));
     wasm = instance.exports;
     if (wasm._initialize) wasm._initialize();
-    $('version').textContent = moduleText(TEXT.version);
+    $('version').textContent = moduleText('version');
     loadMaterials();
     setDefaults();
     readFragment();
@@ -614,7 +588,7 @@
       const step = { ArrowLeft: -0.5, ArrowRight: 0.5, PageDown: -15, PageUp: 15 }[event.key];
       if (step === undefined) return;
       event.preventDefault();
-      readoutAngle = Math.max(-90, Math.min(90, (readoutAngle === null ? 0 : readoutAngle) + step));
+      readoutAngle = (readoutAngle === null ? 0 : readoutAngle) + step;
       showReadout();
     });
     $('copy-link').addEventListener('click', async () => {
