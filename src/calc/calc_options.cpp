@@ -8,6 +8,7 @@
 #include "request/criterion_words.h"
 #include "request/envelope_load.h"
 #include "request/option_scanner.h"
+#include "request/word_list.h"
 #include "request/state_words.h"
 #include "request/strength_words.h"
 
@@ -62,12 +63,10 @@ Result<std::vector<Criterion>> criteria_from(const ScannedCommandLine& line) {
 
 Result<OutputFormat> format_from(const ScannedCommandLine& line) {
   const std::string word = line.value("format").value_or("text");
-  std::string words;
   for (const FormatWord& entry : kFormatWords) {
     if (entry.word == word) return entry.format;
-    if (!words.empty()) words += ", ";
-    words += entry.word;
   }
+  const std::string words = comma_list(kFormatWords, [](const FormatWord& e) { return e.word; });
   return Refusal{"--format: unknown format '" + word + "' (" + words + ")", "unknown-word"};
 }
 

@@ -3,17 +3,13 @@
 #include <algorithm>
 
 #include "formats/criterion_names.h"
+#include "request/word_list.h"
 
 namespace plyrupt {
 namespace {
 
 std::string known_words() {
-  std::string words;
-  for (const CriterionNames& entry : all_criterion_names()) {
-    if (!words.empty()) words += ", ";
-    words += entry.word;
-  }
-  return words;
+  return comma_list(all_criterion_names(), [](const CriterionNames& entry) { return entry.word; });
 }
 
 }  // namespace

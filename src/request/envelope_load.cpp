@@ -3,18 +3,14 @@
 #include <cmath>
 
 #include "formats/number_text.h"
+#include "request/word_list.h"
 #include "textio/reading/typed_numbers.h"
 
 namespace plyrupt {
 namespace {
 
 std::string known_words() {
-  std::string words;
-  for (const EnvelopeTypeFormat& entry : all_envelope_types()) {
-    if (!words.empty()) words += ", ";
-    words += entry.word;
-  }
-  return words;
+  return comma_list(all_envelope_types(), [](const EnvelopeTypeFormat& entry) { return entry.word; });
 }
 
 std::string spelled(std::string_view prefix, std::string_view word) {

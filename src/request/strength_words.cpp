@@ -5,6 +5,7 @@
 
 #include "formats/materials.h"
 #include "formats/number_text.h"
+#include "request/word_list.h"
 #include "textio/reading/typed_numbers.h"
 
 namespace plyrupt {
@@ -41,11 +42,8 @@ Result<StrengthSet> checked_strengths(const StrengthSet& strengths) {
 
 Result<StrengthSet> material_strengths(std::string_view name) {
   if (const Material* material = material_named(name)) return material->strengths;
-  std::string words;
-  for (const Material& entry : all_materials()) {
-    if (!words.empty()) words += ", ";
-    words += entry.name;
-  }
+  const std::string words =
+      comma_list(all_materials(), [](const Material& entry) { return entry.name; });
   return Refusal{"unknown material '" + std::string(name) + "' (" + words + ")", "unknown-word"};
 }
 
