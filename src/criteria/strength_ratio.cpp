@@ -7,20 +7,28 @@
 
 namespace plyrupt {
 
+namespace {
+
+template <typename Kernel>
+FailurePair ratios_of(float theta_radians, const StressState& stress,
+                      const StrengthSet& strengths) {
+  return to_public(Kernel::ratios(to_basic(stress), sine_cosine(theta_radians),
+                                  Kernel::constants(to_basic(strengths))));
+}
+
+}  // namespace
+
 FailurePair strength_ratio(Criterion criterion, float theta_radians, const StressState& stress,
                            const StrengthSet& strengths) {
-  const SineCosine angle = sine_cosine(theta_radians);
   switch (criterion) {
     case Criterion::kMaxStress:
-      return kernel::max_stress_ratios(stress, angle, strengths);
+      return ratios_of<kernel::MaxStressKernel>(theta_radians, stress, strengths);
     case Criterion::kTsaiHill:
-      return kernel::strength_ratio<Criterion::kTsaiHill>(stress, angle,
-                                                          kernel::ratio_constants(strengths));
+      return ratios_of<kernel::TsaiHillKernel>(theta_radians, stress, strengths);
     case Criterion::kTsaiWu:
       break;
   }
-  return kernel::strength_ratio<Criterion::kTsaiWu>(stress, angle,
-                                                    kernel::ratio_constants(strengths));
+  return ratios_of<kernel::TsaiWuKernel>(theta_radians, stress, strengths);
 }
 
 }  // namespace plyrupt
