@@ -11,7 +11,6 @@
 #include <random>
 #include <vector>
 
-#include "criteria/max_stress_state.h"
 #include "criteria/strength_ratios_by_width.h"
 #include "criteria/vector_width.h"
 #include "criteria_test_support.h"
@@ -183,8 +182,9 @@ TEST(StrengthRatios, TheWidestWidthThatRunsHere) {
 #endif
 }
 
-// Maximum stress of any state evaluates the same comparisons as the closed
-// form's own pass over a load's direction, to the bit.
+// The maximum stress failure pair of a load is the strength ratios of its
+// direction, to the bit, whatever the direction (a load built with any
+// state as its direction).
 TEST(StrengthRatios, MaximumStressOfAStateIsThePatternsEvaluation) {
   const std::vector<StressState> states = test_states();
   Mismatch mismatch;
@@ -193,7 +193,7 @@ TEST(StrengthRatios, MaximumStressOfAStateIsThePatternsEvaluation) {
     for (const StressState& state : states) {
       mismatch.check(Criterion::kMaxStress, theta, state,
                      strength_ratio(Criterion::kMaxStress, theta, state, kGlassEpoxy),
-                     max_stress_of_state(theta, state, kGlassEpoxy));
+                     max_stress(theta, test::pattern_load(5, state), kGlassEpoxy));
     }
   }
   EXPECT_EQ(mismatch.count, 0);
