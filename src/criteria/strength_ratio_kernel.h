@@ -1,9 +1,13 @@
-// The kernel of each criterion: the strength ratios of one stress state,
-// written to be run over many states at once: every operation of the criterion is carried out
-// for every state, and the choices by sign and the special cases (a state of
-// zeros, a NaN, a path that never fails) are selects between values already
-// computed (kernel_select.h), never branches or early returns; nothing here
-// calls out of line. A loop over states built from these functions therefore
+// The kernel of each criterion, and the one place that maps a Criterion to
+// its kernel (visit_criterion below): failure_pair(), strength_ratio() and
+// the loops of strength_ratios() all reach a criterion through it.
+//
+// A kernel's ratios() gives the strength ratios of one stress state, written
+// to be run over many states at once: every operation of the criterion is
+// carried out for every state, and the choices by sign and the special cases
+// (a state of zeros, a NaN, a path that never fails) are selects between
+// values already computed (kernel_select.h), never branches or early
+// returns; nothing in it calls out of line. A loop over states built from these functions therefore
 // compiles to vector code that works on several states side by side, and
 // since vector and scalar instructions round alike, strength_ratio() (one
 // state) and strength_ratios() (many) give the same bits. The formulas are
@@ -110,5 +114,21 @@ struct TsaiWuKernel {
     return tsai_wu(theta_radians, load, strengths);
   }
 };
+
+// Calls `visit` with the kernel of `criterion` (an empty object: its type is
+// the kernel) and returns what `visit` returns. A value outside the enum is
+// taken as Tsai-Wu, the last of the menu.
+template <typename Visit>
+inline decltype(auto) visit_criterion(Criterion criterion, Visit&& visit) {
+  switch (criterion) {
+    case Criterion::kMaxStress:
+      return visit(MaxStressKernel{});
+    case Criterion::kTsaiHill:
+      return visit(TsaiHillKernel{});
+    case Criterion::kTsaiWu:
+      break;
+  }
+  return visit(TsaiWuKernel{});
+}
 
 }  // namespace plyrupt::kernel

@@ -163,19 +163,10 @@ void at_given_angles(VectorWidth width, Criterion criterion, std::span<const flo
                      ToRadians to_radians, std::span<const StressState> stresses,
                      const StrengthSet& strengths, std::span<FailurePair> ratios) {
   const std::size_t count = std::min({given_angles.size(), stresses.size(), ratios.size()});
-  const float* angles = given_angles.data();
-  switch (criterion) {
-    case Criterion::kMaxStress:
-      return at_own_angles<kernel::MaxStressKernel>(width, angles, to_radians, stresses.data(),
-                                                    count, strengths, ratios.data());
-    case Criterion::kTsaiHill:
-      return at_own_angles<kernel::TsaiHillKernel>(width, angles, to_radians, stresses.data(),
-                                                   count, strengths, ratios.data());
-    case Criterion::kTsaiWu:
-      break;
-  }
-  at_own_angles<kernel::TsaiWuKernel>(width, angles, to_radians, stresses.data(), count, strengths,
-                                      ratios.data());
+  kernel::visit_criterion(criterion, [&]<typename Kernel>(Kernel) {
+    at_own_angles<Kernel>(width, given_angles.data(), to_radians, stresses.data(), count, strengths,
+                          ratios.data());
+  });
 }
 
 }  // namespace
@@ -184,18 +175,9 @@ void strength_ratios(VectorWidth width, Criterion criterion, float theta_radians
                      std::span<const StressState> stresses, const StrengthSet& strengths,
                      std::span<FailurePair> ratios) {
   const std::size_t count = std::min(stresses.size(), ratios.size());
-  switch (criterion) {
-    case Criterion::kMaxStress:
-      return at_one_angle<kernel::MaxStressKernel>(width, theta_radians, stresses.data(), count,
-                                                   strengths, ratios.data());
-    case Criterion::kTsaiHill:
-      return at_one_angle<kernel::TsaiHillKernel>(width, theta_radians, stresses.data(), count,
-                                                  strengths, ratios.data());
-    case Criterion::kTsaiWu:
-      break;
-  }
-  at_one_angle<kernel::TsaiWuKernel>(width, theta_radians, stresses.data(), count, strengths,
-                                     ratios.data());
+  kernel::visit_criterion(criterion, [&]<typename Kernel>(Kernel) {
+    at_one_angle<Kernel>(width, theta_radians, stresses.data(), count, strengths, ratios.data());
+  });
 }
 
 void strength_ratios(VectorWidth width, Criterion criterion, std::span<const float> theta_radians,
