@@ -7,12 +7,12 @@
 // carried out for every state, and the choices by sign and the special cases
 // (a state of zeros, a NaN, a path that never fails) are selects between
 // values already computed (kernel_select.h), never branches or early
-// returns; nothing in it calls out of line. A loop over states built from these functions therefore
-// compiles to vector code that works on several states side by side, and
-// since vector and scalar instructions round alike, strength_ratio() (one
-// state) and strength_ratios() (many) give the same bits. The formulas are
-// templates over the floating type: the single ply runs them in float, a
-// laminate's plies may run them in double.
+// returns; nothing in it calls out of line. A loop over states built from
+// these functions therefore compiles to vector code that works on several
+// states side by side, and since vector and scalar instructions round alike,
+// strength_ratio() (one state) and strength_ratios() (many) give the same
+// bits. The formulas are templates over the floating type: the single ply
+// runs them in float, a laminate's plies may run them in double.
 //
 // The criteria themselves are documented with strength_ratio() in
 // <plyrupt/criteria.h>, their formulas in max_stress_kernel.h,
@@ -80,6 +80,8 @@ struct MaxStressKernel {
   }
 };
 
+// Tsai-Hill on the state scaled to a largest component of 1
+// (tsai_hill_kernel.h).
 struct TsaiHillKernel {
   template <Precision T>
   static BasicStrengthSet<T> constants(const BasicStrengthSet<T>& strengths) {
@@ -98,6 +100,8 @@ struct TsaiHillKernel {
   }
 };
 
+// Tsai-Wu on the state scaled to a largest component of 1, from the
+// strength coefficients (tsai_wu_kernel.h).
 struct TsaiWuKernel {
   template <Precision T>
   static BasicWuCoefficients<T> constants(const BasicStrengthSet<T>& strengths) {
