@@ -1,8 +1,8 @@
 // The maximum stress criterion for one stress state, written once over the
-// floating type (float for the single ply, double for a laminate's plies) and
-// branch-free (kernel_select.h), so that a loop over many states vectorises.
-// It works on the values of the state alone: the same function serves the
-// load patterns and any stress state.
+// floating type (float for the single ply, double for a laminate's plies),
+// with no branch around its arithmetic (kernel_select.h), so that a loop over
+// many states vectorises. It works on the values of the state alone: the same
+// function serves the load patterns and any stress state.
 #pragma once
 
 #include <cmath>
@@ -20,16 +20,15 @@ namespace plyrupt::kernel {
 // +Infinity the comparisons would leave.
 template <Precision T>
 inline T max_stress_factor(const BasicFibreStress<T>& fibre, const BasicStrengthSet<T>& strengths) {
-  const T fibre_ratio = std::fabs(fibre.sig11) /
-                        select(fibre.sig11 < T{0}, strengths.sig11_minus, strengths.sig11_plus);
+  const T fibre_ratio =
+      std::fabs(fibre.sig11) / (fibre.sig11 < T{0} ? strengths.sig11_minus : strengths.sig11_plus);
   const T transverse_ratio =
-      std::fabs(fibre.sig22) /
-      select(fibre.sig22 < T{0}, strengths.sig22_minus, strengths.sig22_plus);
+      std::fabs(fibre.sig22) / (fibre.sig22 < T{0} ? strengths.sig22_minus : strengths.sig22_plus);
   const T shear_ratio = std::fabs(fibre.tau12) / strengths.tau12;
   T largest = T{0};
-  largest = select(fibre_ratio > largest, fibre_ratio, largest);
-  largest = select(transverse_ratio > largest, transverse_ratio, largest);
-  largest = select(shear_ratio > largest, shear_ratio, largest);
+  largest = largest < fibre_ratio ? fibre_ratio : largest;
+  largest = largest < transverse_ratio ? transverse_ratio : largest;
+  largest = largest < shear_ratio ? shear_ratio : largest;
   // A NaN compares unequal to itself; no short-circuit, so the loop keeps no
   // branch.
   const bool has_nan = static_cast<bool>(static_cast<int>(fibre.sig11 != fibre.sig11) |

@@ -5,14 +5,15 @@
 // A kernel's ratios() gives the strength ratios of one stress state, written
 // to be run over many states at once: every operation of the criterion is
 // carried out for every state, and the choices by sign and the special cases
-// (a state of zeros, a NaN, a path that never fails) are selects between
-// values already computed (kernel_select.h), never branches or early
-// returns; nothing in it calls out of line. A loop over states built from
-// these functions therefore compiles to vector code that works on several
-// states side by side, and since vector and scalar instructions round alike,
-// strength_ratio() (one state) and strength_ratios() (many) give the same
-// bits. The formulas are templates over the floating type: the single ply
-// runs them in float, a laminate's plies may run them in double.
+// (a state of zeros, a NaN, a path that never fails) are choices between
+// values already computed (kernel_select.h), never branches around
+// arithmetic or early returns; nothing in it calls out of line. A loop over
+// states built from these functions therefore compiles to vector code that
+// works on several states side by side, and since vector and scalar
+// instructions round alike, strength_ratio() (one state) and
+// strength_ratios() (many) give the same bits. The formulas are templates
+// over the floating type: the single ply runs them in float, a laminate's
+// plies may run them in double.
 //
 // The criteria themselves are documented with strength_ratio() in
 // <plyrupt/criteria.h>, their formulas in max_stress_kernel.h,
@@ -44,8 +45,8 @@ inline BasicFailurePair<T> scaled_ratios(const BasicStressState<T>& stress,
   const T abs_xy = std::fabs(stress.tau_xy);
   // The first largest of the three, as std::max_element picks it.
   T scale = abs_xx;
-  scale = select(scale < abs_yy, abs_yy, scale);
-  scale = select(scale < abs_xy, abs_xy, scale);
+  scale = scale < abs_yy ? abs_yy : scale;
+  scale = scale < abs_xy ? abs_xy : scale;
   const BasicStressState<T> unit{stress.sig_xx / scale, stress.sig_yy / scale,
                                  stress.tau_xy / scale};
   const BasicFailurePair<T> of_unit = unit_ratios(fibre_stress(unit, angle));

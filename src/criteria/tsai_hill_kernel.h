@@ -1,8 +1,9 @@
 // The Tsai-Hill criterion for one state's fibre-axis stresses, written once
 // over the floating type (float for the single ply, double for a laminate's
-// plies) and branch-free (kernel_select.h), so that a loop over many states
-// vectorises. The brackets are the order of evaluation and so the rounding:
-// regrouping a sum would change the float results' last bits.
+// plies), with no branch around its arithmetic (kernel_select.h), so that a
+// loop over many states vectorises. The brackets are the order of evaluation
+// and so the rounding: regrouping a sum would change the float results' last
+// bits.
 #pragma once
 
 #include <cmath>
@@ -20,8 +21,8 @@ namespace plyrupt::kernel {
 // failure surface, +Infinity.
 template <Precision T>
 inline T tsai_hill_factor(const BasicFibreStress<T>& fibre, const BasicStrengthSet<T>& strengths) {
-  const T x = select(fibre.sig11 >= T{0}, strengths.sig11_plus, strengths.sig11_minus);
-  const T y = select(fibre.sig22 >= T{0}, strengths.sig22_plus, strengths.sig22_minus);
+  const T x = fibre.sig11 >= T{0} ? strengths.sig11_plus : strengths.sig11_minus;
+  const T y = fibre.sig22 >= T{0} ? strengths.sig22_plus : strengths.sig22_minus;
   const T fibre_over_x = fibre.sig11 / x;
   const T transverse_over_x = fibre.sig22 / x;
   const T transverse_over_y = fibre.sig22 / y;

@@ -1,6 +1,7 @@
 // The Tsai-Wu criterion for fibre-axis stresses, written once over the
-// floating type (float for the single ply, double for a laminate's plies) and
-// branch-free (kernel_select.h), so that a loop over many states vectorises.
+// floating type (float for the single ply, double for a laminate's plies),
+// with no branch around its arithmetic (kernel_select.h), so that a loop over
+// many states vectorises.
 //
 // The criterion F1·SIG11 + F2·SIG22 + F11·SIG11² + F22·SIG22² + F66·TAU12²
 // + 2·F12·SIG11·SIG22 = 1 (wu_coefficients.h) splits into a quadratic part
