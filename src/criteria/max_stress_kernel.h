@@ -25,17 +25,19 @@ inline T max_stress_factor(const BasicFibreStress<T>& fibre, const BasicStrength
   const T transverse_ratio =
       std::fabs(fibre.sig22) / (fibre.sig22 < T{0} ? strengths.sig22_minus : strengths.sig22_plus);
   const T shear_ratio = std::fabs(fibre.tau12) / strengths.tau12;
-  T largest = T{0};
-  largest = largest < fibre_ratio ? fibre_ratio : largest;
-  largest = largest < transverse_ratio ? transverse_ratio : largest;
-  largest = largest < shear_ratio ? shear_ratio : largest;
-  // A NaN compares unequal to itself; no short-circuit, so the loop keeps no
-  // branch.
+  // A NaN in the fibre-axis stresses (a NaN compares unequal to itself; no
+  // short-circuit, so the loop keeps no branch) makes NaN the starting
+  // value: every comparison with it is false, so it stays, and 1/NaN is NaN.
+  // It is chosen by select(): with a ?: the compiler would split off the NaN
+  // path, and its 1/NaN, as a branch of its own.
   const bool has_nan = static_cast<bool>(static_cast<int>(fibre.sig11 != fibre.sig11) |
                                          static_cast<int>(fibre.sig22 != fibre.sig22) |
                                          static_cast<int>(fibre.tau12 != fibre.tau12));
-  const T factor = T{1} / largest;
-  return select(has_nan, kNan<T>, factor);
+  T largest = select(has_nan, kNan<T>, T{0});
+  largest = largest < fibre_ratio ? fibre_ratio : largest;
+  largest = largest < transverse_ratio ? transverse_ratio : largest;
+  largest = largest < shear_ratio ? shear_ratio : largest;
+  return T{1} / largest;
 }
 
 // Both senses of the state, as it is: the criterion is linear in the state,
