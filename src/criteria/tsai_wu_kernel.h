@@ -78,14 +78,15 @@ inline TsaiWuQuadratic<T> tsai_wu_quadratic(const BasicFibreStress<T>& fixed,
 
 // The load factors at failure: `positive` the root R > 0, `negative` the
 // magnitude of the root R < 0 (the mechanical stress reversed). With
-// q = sqrt(b² - 4·a·c) + |b|, the roots are -2·c/q and q/(2·a) with the sign
-// of -b: the one that would lose its digits to cancellation in the textbook
-// form, (-b ± sqrt(b² - 4·a·c))/(2·a), comes from the product of the roots,
-// c/a. With a and b both zero the mechanical stress leaves the criterion
-// where it is: +Infinity for both. Meant for c <= 0, the fixed stress inside
-// the failure surface or on it; with c > 0 the fixed stress alone fails the
-// ply and the results mean nothing. For c = -1 this is the single ply's
-// solution of a·R² + b·R = 1, to the bit.
+// q = sqrt(b² - 4·a·c) + |b| the two magnitudes are -2·c/q, the root on the
+// side b points away from (R > 0 where b >= 0), and q/(2·a), the other. The
+// first comes from the product of the roots, c/a, because the textbook form
+// (-b ± sqrt(b² - 4·a·c))/(2·a) would lose its digits to cancellation there.
+// With a and b both zero the mechanical stress leaves the criterion where it
+// is: +Infinity for both. Meant for c <= 0, the fixed stress inside the
+// failure surface or on it; with c > 0 the fixed stress alone fails the ply
+// and the results mean nothing. For c = -1 this is the single ply's solution
+// of a·R² + b·R = 1, to the bit.
 template <Precision T>
 inline BasicFailurePair<T> tsai_wu_roots(const TsaiWuQuadratic<T>& quadratic) {
   const T a = quadratic.a;
