@@ -1,18 +1,15 @@
+// The failure pair of a load pattern by the closed form of the chosen
+// criterion.
+#include "criteria/strength_ratio_kernel.h"
 #include "plyrupt/criteria.h"
 
 namespace plyrupt {
 
 FailurePair failure_pair(Criterion criterion, float theta_radians, const Load& load,
                          const StrengthSet& strengths) {
-  switch (criterion) {
-    case Criterion::kMaxStress:
-      return max_stress(theta_radians, load, strengths);
-    case Criterion::kTsaiHill:
-      return tsai_hill(theta_radians, load, strengths);
-    case Criterion::kTsaiWu:
-      break;
-  }
-  return tsai_wu(theta_radians, load, strengths);
+  return kernel::visit_criterion(criterion, [&]<typename Kernel>(Kernel) {
+    return Kernel::closed_form(theta_radians, load, strengths);
+  });
 }
 
 }  // namespace plyrupt

@@ -28,8 +28,6 @@
 namespace plyrupt {
 namespace {
 
-using kernel::RatioConstants;
-
 // States per block: the block's arrays stay in the first-level cache.
 constexpr std::size_t kBlock = 256;
 
@@ -52,43 +50,49 @@ void copy_states(const StressState* stresses, std::size_t count, StateBlock& blo
   }
 }
 
+// What `Kernel` needs of the strengths, in single precision.
+template <typename Kernel>
+using ConstantsOf = decltype(Kernel::constants(BasicStrengthSet<float>{}));
+
 // The loop bodies, inlined into each width's function below so that each is
 // compiled for that width.
-template <Criterion kCriterion>
+template <typename Kernel>
 [[gnu::always_inline]] inline void one_angle_loop(const StateBlock& block, std::size_t count,
-                                                  SineCosine angle, const RatioConstants& constants,
+                                                  SineCosine angle,
+                                                  const ConstantsOf<Kernel>& constants,
                                                   FailurePair* __restrict ratios) {
   for (std::size_t i = 0; i < count; ++i) {
-    const StressState stress{block.sig_xx[i], block.sig_yy[i], block.tau_xy[i]};
-    ratios[i] = kernel::strength_ratio<kCriterion>(stress, angle, constants);
+    const BasicStressState<float> stress{block.sig_xx[i], block.sig_yy[i], block.tau_xy[i]};
+    ratios[i] = to_public(Kernel::ratios(stress, angle, constants));
   }
 }
 
-template <Criterion kCriterion>
+template <typename Kernel>
 [[gnu::always_inline]] inline void own_angles_loop(const StateBlock& block,
                                                    const AngleBlock& angles, std::size_t count,
-                                                   const RatioConstants& constants,
+                                                   const ConstantsOf<Kernel>& constants,
                                                    FailurePair* __restrict ratios) {
   for (std::size_t i = 0; i < count; ++i) {
-    const StressState stress{block.sig_xx[i], block.sig_yy[i], block.tau_xy[i]};
+    const BasicStressState<float> stress{block.sig_xx[i], block.sig_yy[i], block.tau_xy[i]};
     const SineCosine angle{angles.sine[i], angles.cosine[i]};
-    ratios[i] = kernel::strength_ratio<kCriterion>(stress, angle, constants);
+    ratios[i] = to_public(Kernel::ratios(stress, angle, constants));
   }
 }
 
-template <Criterion kCriterion>
+template <typename Kernel>
 void baseline_block_at_one_angle(const StateBlock& block, std::size_t count, SineCosine angle,
-                                 const RatioConstants& constants, FailurePair* __restrict ratios) {
+                                 const ConstantsOf<Kernel>& constants,
+                                 FailurePair* __restrict ratios) {
   note_batch_loop_width(VectorWidth::kBaseline);
-  one_angle_loop<kCriterion>(block, count, angle, constants, ratios);
+  one_angle_loop<Kernel>(block, count, angle, constants, ratios);
 }
 
-template <Criterion kCriterion>
+template <typename Kernel>
 void baseline_block_at_own_angles(const StateBlock& block, const AngleBlock& angles,
-                                  std::size_t count, const RatioConstants& constants,
+                                  std::size_t count, const ConstantsOf<Kernel>& constants,
                                   FailurePair* __restrict ratios) {
   note_batch_loop_width(VectorWidth::kBaseline);
-  own_angles_loop<kCriterion>(block, angles, count, constants, ratios);
+  own_angles_loop<Kernel>(block, angles, count, constants, ratios);
 }
 
 // The same loops for AVX2, where the build has them (otherwise these are
@@ -99,20 +103,22 @@ void baseline_block_at_own_angles(const StateBlock& block, const AngleBlock& ang
 #define PLYRUPT_FOR_AVX2
 #endif
 
-template <Criterion kCriterion>
+template <typename Kernel>
 PLYRUPT_FOR_AVX2 void avx2_block_at_one_angle(const StateBlock& block, std::size_t count,
-                                              SineCosine angle, const RatioConstants& constants,
+                                              SineCosine angle,
+                                              const ConstantsOf<Kernel>& constants,
                                               FailurePair* __restrict ratios) {
   note_batch_loop_width(VectorWidth::kAvx2);
-  one_angle_loop<kCriterion>(block, count, angle, constants, ratios);
+  one_angle_loop<Kernel>(block, count, angle, constants, ratios);
 }
 
-template <Criterion kCriterion>
+template <typename Kernel>
 PLYRUPT_FOR_AVX2 void avx2_block_at_own_angles(const StateBlock& block, const AngleBlock& angles,
-                                               std::size_t count, const RatioConstants& constants,
+                                               std::size_t count,
+                                               const ConstantsOf<Kernel>& constants,
                                                FailurePair* __restrict ratios) {
   note_batch_loop_width(VectorWidth::kAvx2);
-  own_angles_loop<kCriterion>(block, angles, count, constants, ratios);
+  own_angles_loop<Kernel>(block, angles, count, constants, ratios);
 }
 
 // The loop for `width` if it runs here, the baseline loop otherwise.
@@ -121,13 +127,13 @@ BlockLoop for_width(VectorWidth width, BlockLoop baseline, BlockLoop avx2) {
   return width == VectorWidth::kAvx2 && vector_width_runs_here(width) ? avx2 : baseline;
 }
 
-template <Criterion kCriterion>
+template <typename Kernel>
 void at_one_angle(VectorWidth width, float theta_radians, const StressState* stresses,
                   std::size_t count, const StrengthSet& strengths, FailurePair* ratios) {
-  const auto block_ratios = for_width(width, baseline_block_at_one_angle<kCriterion>,
-                                      avx2_block_at_one_angle<kCriterion>);
+  const auto block_ratios =
+      for_width(width, baseline_block_at_one_angle<Kernel>, avx2_block_at_one_angle<Kernel>);
   const SineCosine angle = sine_cosine(theta_radians);
-  const RatioConstants constants = kernel::ratio_constants(strengths);
+  const ConstantsOf<Kernel> constants = Kernel::constants(to_basic(strengths));
   StateBlock block;
   for (std::size_t start = 0; start < count; start += kBlock) {
     const std::size_t size = std::min(kBlock, count - start);
@@ -138,13 +144,13 @@ void at_one_angle(VectorWidth width, float theta_radians, const StressState* str
 
 // `to_radians` turns each given angle into the angle strength_ratio() would
 // be called with.
-template <Criterion kCriterion, typename ToRadians>
+template <typename Kernel, typename ToRadians>
 void at_own_angles(VectorWidth width, const float* given_angles, ToRadians to_radians,
                    const StressState* stresses, std::size_t count, const StrengthSet& strengths,
                    FailurePair* ratios) {
-  const auto block_ratios = for_width(width, baseline_block_at_own_angles<kCriterion>,
-                                      avx2_block_at_own_angles<kCriterion>);
-  const RatioConstants constants = kernel::ratio_constants(strengths);
+  const auto block_ratios =
+      for_width(width, baseline_block_at_own_angles<Kernel>, avx2_block_at_own_angles<Kernel>);
+  const ConstantsOf<Kernel> constants = Kernel::constants(to_basic(strengths));
   StateBlock block;
   AngleBlock angles;
   for (std::size_t start = 0; start < count; start += kBlock) {
@@ -164,19 +170,10 @@ void at_given_angles(VectorWidth width, Criterion criterion, std::span<const flo
                      ToRadians to_radians, std::span<const StressState> stresses,
                      const StrengthSet& strengths, std::span<FailurePair> ratios) {
   const std::size_t count = std::min({given_angles.size(), stresses.size(), ratios.size()});
-  const float* angles = given_angles.data();
-  switch (criterion) {
-    case Criterion::kMaxStress:
-      return at_own_angles<Criterion::kMaxStress>(width, angles, to_radians, stresses.data(), count,
-                                                  strengths, ratios.data());
-    case Criterion::kTsaiHill:
-      return at_own_angles<Criterion::kTsaiHill>(width, angles, to_radians, stresses.data(), count,
-                                                 strengths, ratios.data());
-    case Criterion::kTsaiWu:
-      break;
-  }
-  at_own_angles<Criterion::kTsaiWu>(width, angles, to_radians, stresses.data(), count, strengths,
-                                    ratios.data());
+  kernel::visit_criterion(criterion, [&]<typename Kernel>(Kernel) {
+    at_own_angles<Kernel>(width, given_angles.data(), to_radians, stresses.data(), count, strengths,
+                          ratios.data());
+  });
 }
 
 }  // namespace
@@ -185,18 +182,9 @@ void strength_ratios(VectorWidth width, Criterion criterion, float theta_radians
                      std::span<const StressState> stresses, const StrengthSet& strengths,
                      std::span<FailurePair> ratios) {
   const std::size_t count = std::min(stresses.size(), ratios.size());
-  switch (criterion) {
-    case Criterion::kMaxStress:
-      return at_one_angle<Criterion::kMaxStress>(width, theta_radians, stresses.data(), count,
-                                                 strengths, ratios.data());
-    case Criterion::kTsaiHill:
-      return at_one_angle<Criterion::kTsaiHill>(width, theta_radians, stresses.data(), count,
-                                                strengths, ratios.data());
-    case Criterion::kTsaiWu:
-      break;
-  }
-  at_one_angle<Criterion::kTsaiWu>(width, theta_radians, stresses.data(), count, strengths,
-                                   ratios.data());
+  kernel::visit_criterion(criterion, [&]<typename Kernel>(Kernel) {
+    at_one_angle<Kernel>(width, theta_radians, stresses.data(), count, strengths, ratios.data());
+  });
 }
 
 void strength_ratios(VectorWidth width, Criterion criterion, std::span<const float> theta_radians,

@@ -5,12 +5,11 @@
 // cosf are never used: they round differently from one library to the next.
 #pragma once
 
+#include "criteria/ply_values.h"
+
 namespace plyrupt {
 
-struct SineCosine {
-  float sine;
-  float cosine;
-};
+using SineCosine = BasicSineCosine<float>;
 
 // sin and cos of `radians`, each the float nearest to the exact value. The
 // sine of -0 is -0; an infinite or NaN argument gives NaN for both.

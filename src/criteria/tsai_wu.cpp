@@ -1,3 +1,16 @@
+// Tsai-Wu by the closed forms of the five load patterns: the failure pair of
+// a load at a fibre angle, as the two roots of the criterion's quadratic in
+// the load factor, its coefficients written out in the powers of c and s
+// (angle_powers.h), the load's ratios and the strength coefficients
+// (wu_coefficients.h).
+//
+// The brackets are the rounding order. Each operation is rounded to single
+// precision in the order the brackets give, and that order is what gives the
+// envelope files, the single-angle reports and every other printed result
+// the bits, and so the digits, they have. A grouping that is equal in exact
+// arithmetic (another order of a sum, a product taken apart, a coefficient
+// factored out) rounds differently: it changes the last bits, and with them
+// can change a printed digit. Keep every bracket as it is.
 #include <cmath>
 
 #include "criteria/angle_powers.h"

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "criteria/batch_loop_width.h"
-#include "criteria/max_stress_state.h"
 #include "criteria/strength_ratios_by_width.h"
 #include "criteria/vector_width.h"
 #include "criteria_test_support.h"
@@ -220,8 +219,9 @@ TEST(StrengthRatios, TheAvx2LoopsRunWhereTheProcessorHasAvx2) {
   }
 }
 
-// Maximum stress of any state evaluates the same comparisons as the closed
-// form's own pass over a load's direction, to the bit.
+// The maximum stress failure pair of a load is the strength ratios of its
+// direction, to the bit, whatever the direction (a load built with any
+// state as its direction).
 TEST(StrengthRatios, MaximumStressOfAStateIsThePatternsEvaluation) {
   const std::vector<StressState> states = test_states();
   Mismatch mismatch;
@@ -230,7 +230,7 @@ TEST(StrengthRatios, MaximumStressOfAStateIsThePatternsEvaluation) {
     for (const StressState& state : states) {
       mismatch.check(Criterion::kMaxStress, theta, state,
                      strength_ratio(Criterion::kMaxStress, theta, state, kGlassEpoxy),
-                     max_stress_of_state(theta, state, kGlassEpoxy));
+                     max_stress(theta, test::pattern_load(5, state), kGlassEpoxy));
     }
   }
   EXPECT_EQ(mismatch.count, 0);
