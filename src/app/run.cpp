@@ -9,6 +9,7 @@
 #include "app/single_angle.h"
 #include "input/dialogue.h"
 #include "textio/reading/console.h"
+#include "textio/system/exit_status.h"
 #include "textio/system/fatal.h"
 #include "textio/layout/record_writer.h"
 
@@ -33,12 +34,12 @@ void run_steps(Console& console) {
 }  // namespace
 
 int run_plyrupt(std::istream& input, std::ostream& output, std::ostream& error) {
-  return run_reporting_fatal({error, "plyrupt", 1}, [&] {
+  return run_reporting_fatal({error, "plyrupt", kExitWriteFailure}, [&] {
     ConsoleInput console_in(input);
     ConsoleOutput console_out(output);
     Console console{console_in, console_out};
     run_steps(console);
-    return 0;
+    return kExitSuccess;
   });
 }
 
