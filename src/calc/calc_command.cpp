@@ -5,6 +5,7 @@
 #include "calc/calc_modes.h"
 #include "calc/calc_options.h"
 #include "calc/default_strengths.h"
+#include "calc/laminate_output.h"
 #include "calc/material_list.h"
 #include "calc/table_output.h"
 #include "request/option_scanner.h"
@@ -88,6 +89,14 @@ std::optional<std::string> calc_output(const std::vector<std::string>& arguments
         break;
     }
     return material_list_text();
+  }
+  if (const auto* laminate = std::get_if<LaminateRequest>(&*options)) {
+    const Result<std::string> output = laminate_output(*laminate);
+    if (!output) {
+      err << kProgram << ": " << output.error() << "\n";
+      return std::nullopt;
+    }
+    return *output;
   }
   const CalcRequest& request = std::get<CalcRequest>(*options);
   std::optional<StrengthSet> strengths = request.strengths;
