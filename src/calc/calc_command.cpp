@@ -93,7 +93,8 @@ std::optional<std::string> calc_output(const std::vector<std::string>& arguments
   if (const auto* laminate = std::get_if<LaminateRequest>(&*options)) {
     const Result<std::string> output = laminate_output(*laminate);
     if (!output) {
-      err << kProgram << ": " << output.error() << "\n";
+      // The laminate the options describe has no analysis: a usage error.
+      err << usage_message(kProgram, in_context("--layup: ", output.refusal()));
       return std::nullopt;
     }
     return *output;
