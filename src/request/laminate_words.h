@@ -26,11 +26,11 @@ Result<std::vector<double>> doubles_from_text(std::string_view text, std::size_t
 // The words that make a ply material, each as typed, or nothing where the
 // word was not given.
 struct MaterialWords {
-  std::optional<std::string_view> material;   // a name from the material table
-  std::optional<std::string_view> stiffness;  // E1,E2,G12,NU12
-  std::optional<std::string_view> strengths;  // S11P,S11M,S22P,S22M,S12
-  std::optional<std::string_view> expansion;  // A1,A2 (default 0,0)
-  std::optional<std::string_view> swelling;   // B1,B2 (default 0,0)
+  std::optional<std::string_view> material = std::nullopt;   // a name from the material table
+  std::optional<std::string_view> stiffness = std::nullopt;  // E1,E2,G12,NU12
+  std::optional<std::string_view> strengths = std::nullopt;  // S11P,S11M,S22P,S22M,S12
+  std::optional<std::string_view> expansion = std::nullopt;  // A1,A2 (default 0,0)
+  std::optional<std::string_view> swelling = std::nullopt;   // B1,B2 (default 0,0)
 };
 
 // The ply material of the words, checked by material_problem(). A name and
@@ -45,9 +45,9 @@ Result<Laminate> laminate_from_words(std::string_view layup, std::string_view th
 
 // The words of a laminate load, each as typed, or nothing where not given.
 struct LoadWords {
-  std::string_view resultants;                  // NX,NY,NXY or NX,NY,NXY,MX,MY,MXY
-  std::optional<std::string_view> temperature;  // DT
-  std::optional<std::string_view> moisture;     // DC
+  std::string_view resultants;                                 // NX,NY,NXY or NX,NY,NXY,MX,MY,MXY
+  std::optional<std::string_view> temperature = std::nullopt;  // DT
+  std::optional<std::string_view> moisture = std::nullopt;     // DC
 };
 
 // How the front ends spell the words of the laminate request.
