@@ -1,6 +1,7 @@
 #include "calc/laminate_output.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -32,11 +33,16 @@ std::string text_row(std::span<const double> values) {
   return line + "\n";
 }
 
+// JSON has no infinity and no NaN: a value that overflowed is null.
+std::string json_number(double value) {
+  return std::isfinite(value) ? shortest_double_text(value) : "null";
+}
+
 std::string json_numbers(std::span<const double> values) {
   std::string text = "[";
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) text += ",";
-    text += shortest_double_text(values[i]);
+    text += json_number(values[i]);
   }
   return text + "]";
 }
@@ -122,17 +128,15 @@ std::string abd_csv(const LaminateRequest& request, const LaminateAnalysis& anal
 // The plies of the JSON outputs, each object left open for what a mode adds.
 std::string json_ply_opening(const LaminateRequest& request, std::size_t k) {
   const std::array<double, 4> values = ply_values(request.laminate, k);
-  return "{\"ply\":" + std::to_string(k + 1) + ",\"angle\":" + shortest_double_text(values[0]) +
-         ",\"thickness\":" + shortest_double_text(values[1]) +
+  return "{\"ply\":" + std::to_string(k + 1) + ",\"angle\":" + json_number(values[0]) +
+         ",\"thickness\":" + json_number(values[1]) +
          ",\"material\":" + json_string(request.material_name) +
-         ",\"z_bottom\":" + shortest_double_text(values[2]) +
-         ",\"z_top\":" + shortest_double_text(values[3]);
+         ",\"z_bottom\":" + json_number(values[2]) + ",\"z_top\":" + json_number(values[3]);
 }
 
 std::string abd_json(const LaminateRequest& request, const LaminateAnalysis& analysis) {
   std::string text = "{\"layup\":" + json_string(request.layup) +
-                     ",\"thickness\":" + shortest_double_text(request.laminate.thickness()) +
-                     ",\"plies\":[";
+                     ",\"thickness\":" + json_number(request.laminate.thickness()) + ",\"plies\":[";
   for (std::size_t k = 0; k < request.laminate.ply_count(); ++k) {
     if (k > 0) text += ",";
     text += json_ply_opening(request, k) + "}";
@@ -140,10 +144,9 @@ std::string abd_json(const LaminateRequest& request, const LaminateAnalysis& ana
   const EngineeringConstants& c = analysis.constants;
   return text + "],\"abd\":" + json_matrix(analysis.stiffness.abd()) +
          ",\"compliance\":" + json_matrix(analysis.compliance) +
-         ",\"engineering_constants\":{\"ex\":" + shortest_double_text(c.ex) +
-         ",\"ey\":" + shortest_double_text(c.ey) + ",\"gxy\":" + shortest_double_text(c.gxy) +
-         ",\"nuxy\":" + shortest_double_text(c.nuxy) + ",\"nuyx\":" + shortest_double_text(c.nuyx) +
-         "}}\n";
+         ",\"engineering_constants\":{\"ex\":" + json_number(c.ex) +
+         ",\"ey\":" + json_number(c.ey) + ",\"gxy\":" + json_number(c.gxy) +
+         ",\"nuxy\":" + json_number(c.nuxy) + ",\"nuyx\":" + json_number(c.nuyx) + "}}\n";
 }
 
 // --load: one row per ply face, the unit that first-ply failure will extend.
@@ -232,10 +235,10 @@ std::string load_json(const LaminateRequest& request, const LoadMode& mode,
   const LaminateLoad& l = mode.load;
   const double resultants[] = {l.nx, l.ny, l.nxy, l.mx, l.my, l.mxy};
   std::string text = "{\"layup\":" + json_string(request.layup) +
-                     ",\"thickness\":" + shortest_double_text(request.laminate.thickness()) +
+                     ",\"thickness\":" + json_number(request.laminate.thickness()) +
                      ",\"load\":{\"resultants\":" + json_numbers(resultants) +
-                     ",\"temperature_change\":" + shortest_double_text(l.delta_t) +
-                     ",\"moisture_change\":" + shortest_double_text(l.delta_c) +
+                     ",\"temperature_change\":" + json_number(l.delta_t) +
+                     ",\"moisture_change\":" + json_number(l.delta_c) +
                      "},\"midplane\":{\"strain\":" + json_numbers(response.midplane.strain) +
                      ",\"curvature\":" + json_numbers(response.midplane.curvature) +
                      "},\"plies\":[";
@@ -247,8 +250,7 @@ std::string load_json(const LaminateRequest& request, const LoadMode& mode,
       const FaceResponse& face = faces[f];
       if (f > 0) text += ",";
       text += "{\"face\":\"" + std::string(face_word(face.face)) +
-              "\",\"z\":" + shortest_double_text(face.z) +
-              ",\"strain_xy\":" + json_numbers(face.strain_xy) +
+              "\",\"z\":" + json_number(face.z) + ",\"strain_xy\":" + json_numbers(face.strain_xy) +
               ",\"stress_xy\":" + json_numbers(face.stress_xy) +
               ",\"strain_12\":" + json_numbers(face.strain_12) +
               ",\"stress_12\":" + json_numbers(face.stress_12) + "}";

@@ -1,6 +1,7 @@
 #include "formats/double_text.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace plyrupt {
 namespace {
@@ -12,6 +13,7 @@ constexpr int kDoubleTextRoom = 32;
 
 std::string shortest_double_text(double value) {
   if (value == 0.0) return "0";
+  if (std::isnan(value)) return "nan";
   char text[kDoubleTextRoom];
   const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
   return {text, end.ptr};
@@ -19,6 +21,7 @@ std::string shortest_double_text(double value) {
 
 std::string table_double_text(double value) {
   if (value == 0.0) return "0";
+  if (std::isnan(value)) return "nan";
   char text[kDoubleTextRoom];
   const std::to_chars_result end =
       std::to_chars(text, text + sizeof text, value, std::chars_format::general, kTableDigits);

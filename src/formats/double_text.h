@@ -1,6 +1,7 @@
 // Doubles as the laminate outputs write them: the shortest decimal that reads
 // back to the same double (CSV and JSON), or rounded to a few significant
-// digits for a table a person reads. A zero is written "0", whatever its sign.
+// digits for a table a person reads. A zero is written "0" and a NaN "nan",
+// whatever their sign; infinities "inf" and "-inf".
 #pragma once
 
 #include <string>

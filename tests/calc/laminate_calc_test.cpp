@@ -209,6 +209,20 @@ TEST(CalcLaminate, ANegativeZeroIsWrittenZero) {
   }
 }
 
+// A temperature change whose resultants overflow: JSON stays JSON (null
+// where a number is not finite), CSV says nan as the other modes do.
+TEST(CalcLaminate, ANumberThatOverflowsIsNullInJsonAndNanInCsv) {
+  const std::vector<std::string> hot = {"--expansion", "1,0",    "--temperature-change",
+                                        "1e307",       "--load", "0,0,0"};
+  const JsonValue json = json_of(kCrossPly + hot);
+  const JsonValue& strain = member(member(json, "midplane"), "strain");
+  ASSERT_EQ(strain.items.size(), 3U);
+  EXPECT_EQ(strain.items[0].kind, JsonValue::Kind::kNull);
+  const CalcRun csv = run_calc(kCrossPly + hot + std::vector<std::string>{"--format", "csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_NE(csv.out.find("\n1,0,bottom,-2,nan,nan,nan,"), std::string::npos) << csv.out;
+}
+
 TEST(CalcLaminate, ThroughThicknessIsOneCsvRowPerPlyFace) {
   const CalcRun run =
       run_calc(kCrossPly + std::vector<std::string>{"--load", "220,0,0", "--through-thickness"});
