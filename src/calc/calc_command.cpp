@@ -5,6 +5,7 @@
 #include "calc/calc_modes.h"
 #include "calc/calc_options.h"
 #include "calc/default_strengths.h"
+#include "calc/laminate_output.h"
 #include "calc/material_list.h"
 #include "calc/table_output.h"
 #include "request/option_scanner.h"
@@ -36,6 +37,30 @@ constexpr const char* kHelp =
     "      --stress SX,SY,TXY --angle DEG\n"
     "                              the strength ratios of that stress state (at\n"
     "                              each angle of a comma list)\n"
+    "\n"
+    "Laminate modes (with --layup, --ply-thickness and a material):\n"
+    "      --abd                   the plies, A, B, D, their inverse and the\n"
+    "                              in-plane engineering constants\n"
+    "      --load NX,NY,NXY[,MX,MY,MXY]\n"
+    "                              the mid-plane strains and curvatures, and the\n"
+    "                              strains and stresses at the bottom, middle and\n"
+    "                              top of every ply\n"
+    "\n"
+    "Laminate options:\n"
+    "      --layup SPEC            the stacking sequence, first ply at the bottom\n"
+    "                              (z = -h/2): [0/90]s, [0/+-45/90]2s, [0_4/90]\n"
+    "      --ply-thickness T       every ply's thickness\n"
+    "      --material NAME         a published material's stiffness, expansion\n"
+    "                              and strengths (MPa)\n"
+    "      --stiffness E1,E2,G12,NU12 --strengths S11P,S11M,S22P,S22M,S12\n"
+    "                              a material given by its values instead\n"
+    "      --expansion A1,A2       its thermal expansion (default 0,0)\n"
+    "      --swelling B1,B2        its moisture swelling (default 0,0)\n"
+    "      --temperature-change DT, --moisture-change DC\n"
+    "                              with --load: the change from the stress-free\n"
+    "                              state (default 0)\n"
+    "      --through-thickness     with --load: only the faces' stresses, as CSV\n"
+    "                              (ply,angle,face,z,sx,sy,sxy,s1,s2,s12)\n"
     "\n"
     "Options:\n"
     "      --strengths S11P,S11M,S22P,S22M,S12\n"
@@ -88,6 +113,15 @@ std::optional<std::string> calc_output(const std::vector<std::string>& arguments
         break;
     }
     return material_list_text();
+  }
+  if (const auto* laminate = std::get_if<LaminateRequest>(&*options)) {
+    const Result<std::string> output = laminate_output(*laminate);
+    if (!output) {
+      // The laminate the options describe has no analysis: a usage error.
+      err << usage_message(kProgram, in_context("--layup: ", output.refusal()));
+      return std::nullopt;
+    }
+    return *output;
   }
   const CalcRequest& request = std::get<CalcRequest>(*options);
   std::optional<StrengthSet> strengths = request.strengths;

@@ -5,12 +5,13 @@
 #include <span>
 #include <string_view>
 
+#include "calc/laminate_options.h"
 #include "request/criterion_words.h"
 #include "request/envelope_load.h"
 #include "request/option_scanner.h"
-#include "request/word_list.h"
 #include "request/state_words.h"
 #include "request/strength_words.h"
+#include "request/word_list.h"
 
 namespace plyrupt {
 namespace {
@@ -19,10 +20,29 @@ namespace {
 constexpr std::string_view kOptionPrefix = "--";
 
 constexpr OptionSpec kOptions[] = {
-    {"strengths", 0, true}, {"material", 0, true}, {"criterion", 0, true}, {"format", 0, true},
-    {"angle", 0, true},     {"envelope", 0, true}, {"stress", 0, true},    {"k", 0, true},
-    {"k1", 0, true},        {"k2", 0, true},       {"help", 'h', false},   {"version", 0, false},
+    {"strengths", 0, true},
+    {"material", 0, true},
+    {"criterion", 0, true},
+    {"format", 0, true},
+    {"angle", 0, true},
+    {"envelope", 0, true},
+    {"stress", 0, true},
+    {"k", 0, true},
+    {"k1", 0, true},
+    {"k2", 0, true},
+    {"help", 'h', false},
+    {"version", 0, false},
     {"list-materials", 0, false},
+    {"layup", 0, true},
+    {"ply-thickness", 0, true},
+    {"stiffness", 0, true},
+    {"expansion", 0, true},
+    {"swelling", 0, true},
+    {"abd", 0, false},
+    {"load", 0, true},
+    {"temperature-change", 0, true},
+    {"moisture-change", 0, true},
+    {"through-thickness", 0, false},
 };
 
 struct FormatWord {
@@ -123,13 +143,27 @@ Result<CalcOptions> read_calc_options(const std::vector<std::string>& arguments)
   if (line.has("version")) return CalcOptions{CalcInformation::kVersion};
   if (line.has("list-materials")) return CalcOptions{CalcInformation::kMaterials};
 
+  if (line.has("layup")) {
+    const Result<OutputFormat> format = format_from(line);
+    if (!format) return format.refusal();
+    Result<LaminateRequest> laminate = read_laminate_options(line, *format);
+    if (!laminate) return laminate.refusal();
+    return CalcOptions{std::move(*laminate)};
+  }
+  for (const std::string_view name : kLaminateOnlyOptions) {
+    if (line.has(name)) {
+      return Refusal{std::string(kOptionPrefix) + std::string(name) + ": needs --layup SPEC",
+                     "missing"};
+    }
+  }
+
   const Result<std::optional<StrengthSet>> strengths = strengths_from(line);
   const Result<std::vector<Criterion>> criteria = criteria_from(line);
   const Result<OutputFormat> format = format_from(line);
   const Result<CalcMode> mode = mode_from(line);
   // The first complaint in the order of the synopsis.
-  for (const Refusal* refusal : {&strengths.refusal(), &criteria.refusal(), &format.refusal(),
-                                 &mode.refusal()}) {
+  for (const Refusal* refusal :
+       {&strengths.refusal(), &criteria.refusal(), &format.refusal(), &mode.refusal()}) {
     if (!refusal->reason.empty()) return *refusal;
   }
   return CalcOptions{CalcRequest{*strengths, *criteria, *format, *mode}};

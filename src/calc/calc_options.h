@@ -18,7 +18,7 @@ namespace plyrupt {
 // programs do.
 enum class CalcInformation { kHelp, kVersion, kMaterials };
 
-using CalcOptions = std::variant<CalcInformation, CalcRequest>;
+using CalcOptions = std::variant<CalcInformation, CalcRequest, LaminateRequest>;
 
 // `arguments` without the program name.
 Result<CalcOptions> read_calc_options(const std::vector<std::string>& arguments);

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "plyrupt/criteria.h"
+#include "plyrupt/laminate.h"
 #include "request/envelope_load.h"
 
 namespace plyrupt {
@@ -40,5 +43,30 @@ struct CalcRequest {
   OutputFormat format = OutputFormat::kText;
   CalcMode mode;
 };
+
+// --layup SPEC ... --abd: the plies, A, B, D, the compliance and the
+// in-plane engineering constants.
+struct AbdMode {};
+
+// --layup SPEC ... --load NX,NY,NXY[,MX,MY,MXY]: the mid-plane response and
+// every ply face's strains and stresses; with --through-thickness the faces'
+// stresses alone as CSV.
+struct LoadMode {
+  LaminateLoad load;
+  bool through_thickness = false;
+};
+
+using LaminateMode = std::variant<AbdMode, LoadMode>;
+
+struct LaminateRequest {
+  std::string layup;          // as typed, for the heading
+  std::string material_name;  // the table's name, or kTypedMaterialName
+  Laminate laminate;
+  OutputFormat format = OutputFormat::kText;
+  LaminateMode mode;
+};
+
+// How the outputs name a material given by its values.
+inline constexpr std::string_view kTypedMaterialName = "custom";
 
 }  // namespace plyrupt

@@ -8,7 +8,17 @@
 namespace plyrupt {
 namespace {
 
-// A JSON string: quotes, backslashes and control characters escaped.
+// JSON has no infinity and no NaN.
+std::string json_value(const Cell& cell) {
+  if (const auto* word = std::get_if<std::string_view>(&cell)) return json_string(*word);
+  if (const auto* number = std::get_if<float>(&cell)) {
+    if (std::isfinite(*number)) return number_text(*number);
+  }
+  return "null";
+}
+
+}  // namespace
+
 std::string json_string(std::string_view text) {
   std::string quoted = "\"";
   for (const char c : text) {
@@ -25,17 +35,6 @@ std::string json_string(std::string_view text) {
   }
   return quoted + "\"";
 }
-
-// JSON has no infinity and no NaN.
-std::string json_value(const Cell& cell) {
-  if (const auto* word = std::get_if<std::string_view>(&cell)) return json_string(*word);
-  if (const auto* number = std::get_if<float>(&cell)) {
-    if (std::isfinite(*number)) return number_text(*number);
-  }
-  return "null";
-}
-
-}  // namespace
 
 std::string table_json(const ResultTable& table) {
   std::string text = "[";

@@ -12,6 +12,9 @@ namespace plyrupt {
 
 // table_csv (formats/table_csv.h) is the CSV form.
 
+// A JSON string: quotes, backslashes and control characters escaped.
+std::string json_string(std::string_view text);
+
 // An array of objects, one a line, each with every column as a key: numbers
 // as numbers, words as strings, null for an empty cell or a value that is
 // not finite.

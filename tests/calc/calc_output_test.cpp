@@ -319,9 +319,30 @@ TEST(CalcHelp, HelpAndVersionOnStandardOutput) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_TRUE(help.out.starts_with("Usage: plyrupt-calc [OPTION]... MODE\n")) << help.out;
-  for (const char* option :
-       {"--strengths", "--criterion", "--format", "--angle", "--envelope", "--k K", "--k1", "--k2",
-        "--stress", "--material", "--list-materials", "--help", "--version"}) {
+  for (const char* option : {"--strengths",
+                             "--criterion",
+                             "--format",
+                             "--angle",
+                             "--envelope",
+                             "--k K",
+                             "--k1",
+                             "--k2",
+                             "--stress",
+                             "--material",
+                             "--list-materials",
+                             "--help",
+                             "--version",
+                             "--layup",
+                             "--ply-thickness",
+                             "--stiffness",
+                             "--expansion",
+                             "--swelling",
+                             "--abd",
+                             "--load",
+                             "--temperature-change",
+                             "--moisture-change",
+                             "--through-thickness",
+                             "z = -h/2"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(run_calc({"-h"}).out, help.out);

@@ -2,7 +2,8 @@
 // native build: sines and cosines of thousands of angles, and the interfaces,
 // A, B, D, hygrothermal resultants, compliance, engineering constants and
 // every ply's response of a few laminates, written by one helper program
-// built both ways and run natively and under Node's node:wasi.
+// built both ways and run natively and under Node's node:wasi; and
+// plyrupt-calc's laminate modes, the same bytes from both builds.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +16,9 @@
 
 #ifndef PLYRUPT_WASM_LAMINATE_BITS
 #error "PLYRUPT_WASM_LAMINATE_BITS must name laminate_bits.wasm, or be empty"
+#endif
+#ifndef PLYRUPT_WASM_CALC_PROGRAM
+#error "PLYRUPT_WASM_CALC_PROGRAM must name plyrupt-calc.wasm, or be empty"
 #endif
 
 namespace plyrupt::test {
@@ -54,6 +58,41 @@ TEST(WasmLaminate, SameBitsAsTheNativeBuild) {
   }
   EXPECT_EQ(differences, 0);
   EXPECT_EQ(wasm.out.size(), native.out.size());
+}
+
+TEST(WasmLaminate, CalcLaminateModesWriteTheSameBytes) {
+  if (!outside_tool_present(PLYRUPT_NODE, "node", "nodejs")) return;
+  if (!outside_tool_present(PLYRUPT_WASM_CALC_PROGRAM, "the WASI toolchain",
+                            PLYRUPT_WASM_PACKAGES)) {
+    return;
+  }
+  using Args = std::vector<std::string>;
+  const Args laminate = {"--layup",   "[0/30/-45/90_2]s", "--material",
+                         "t300-5208", "--ply-thickness",  "0.125"};
+  const Args modes[] = {
+      {"--abd"},
+      {"--abd", "--format", "csv"},
+      {"--abd", "--format", "json"},
+      {"--load", "100,-20,5,3,-1,0.5", "--temperature-change", "-150", "--format", "json"},
+      {"--load", "100,0,0", "--moisture-change", "0.01", "--through-thickness"},
+      {"--load", "100,0,0,1"},
+  };
+  for (const Args& mode : modes) {
+    Args arguments = laminate;
+    arguments.insert(arguments.end(), mode.begin(), mode.end());
+    Args native_command = {PLYRUPT_CALC_BINARY};
+    native_command.insert(native_command.end(), arguments.begin(), arguments.end());
+    Args wasm_command = {PLYRUPT_NODE, "--no-warnings", PLYRUPT_WASI_RUNNER,
+                         PLYRUPT_WASM_CALC_PROGRAM};
+    wasm_command.insert(wasm_command.end(), arguments.begin(), arguments.end());
+    SCOPED_TRACE(mode.front() + " " + (mode.size() > 1 ? mode[1] : ""));
+    const RunResult native = run(native_command);
+    const RunResult wasm = run(wasm_command);
+    ASSERT_TRUE(native.exited && wasm.exited);
+    EXPECT_EQ(wasm.status, native.status);
+    EXPECT_EQ(wasm.out, native.out);
+    EXPECT_EQ(wasm.err, native.err);
+  }
 }
 
 }  // namespace

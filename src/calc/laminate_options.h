@@ -1,0 +1,19 @@
+// plyrupt-calc's laminate options (--layup and the words that go with it)
+// read through the request vocabulary into a LaminateRequest.
+#pragma once
+
+#include "calc/calc_request.h"
+#include "plyrupt/result.h"
+#include "request/option_scanner.h"
+
+namespace plyrupt {
+
+// The options plyrupt-calc takes only with --layup.
+inline constexpr std::string_view kLaminateOnlyOptions[] = {
+    "ply-thickness", "stiffness",          "expansion",       "swelling",         "abd",
+    "load",          "temperature-change", "moisture-change", "through-thickness"};
+
+// The laminate request of a command line that has --layup.
+Result<LaminateRequest> read_laminate_options(const ScannedCommandLine& line, OutputFormat format);
+
+}  // namespace plyrupt
