@@ -1,0 +1,74 @@
+// The strength ratios of every ply face under a load, and the laminate's
+// first-ply failure: the least of them over the plies' bottom and top faces.
+#include <cstddef>
+#include <limits>
+
+#include "plyrupt/laminate.h"
+
+namespace plyrupt {
+namespace {
+
+constexpr PlyFace kFaces[] = {PlyFace::kBottom, PlyFace::kMiddle, PlyFace::kTop};
+
+// The load's mechanical part (its resultants) and its fixed part (the
+// temperature and moisture change) apart.
+LaminateLoad mechanical_part(const LaminateLoad& load) {
+  return {load.nx, load.ny, load.nxy, load.mx, load.my, load.mxy, 0.0, 0.0};
+}
+LaminateLoad fixed_part(const LaminateLoad& load) {
+  LaminateLoad fixed{};
+  fixed.delta_t = load.delta_t;
+  fixed.delta_c = load.delta_c;
+  return fixed;
+}
+
+}  // namespace
+
+std::vector<PlyStrength> ply_strengths(Criterion criterion, const LaminateAnalysis& analysis,
+                                       const LaminateLoad& load) {
+  const LaminateResponse fixed = laminate_response(analysis, fixed_part(load));
+  const LaminateResponse mechanical = laminate_response(analysis, mechanical_part(load));
+  std::vector<PlyStrength> strengths;
+  strengths.reserve(analysis.laminate.ply_count());
+  for (std::size_t k = 0; k < analysis.laminate.ply_count(); ++k) {
+    const PlyMaterial& material = analysis.laminate.plies()[k].material;
+    PlyStrength ply{};
+    for (std::size_t f = 0; f < 3; ++f) {
+      ply.faces[f] = face_strength(criterion, material, fixed.plies[k].faces[f].stress_12,
+                                   mechanical.plies[k].faces[f].stress_12);
+    }
+    strengths.push_back(ply);
+  }
+  return strengths;
+}
+
+FirstPlyFailure first_ply_failure(Criterion criterion, const LaminateAnalysis& analysis,
+                                  const LaminateLoad& load) {
+  const std::vector<PlyStrength> strengths = ply_strengths(criterion, analysis, load);
+  FirstPlyFailure failure{
+      std::numeric_limits<double>::infinity(), 0, std::nullopt, std::nullopt, {}};
+  // Plies in order, the bottom before the top: a strictly smaller ratio
+  // replaces the one found, so ties stay with the first.
+  for (std::size_t k = 0; k < strengths.size(); ++k) {
+    for (const std::size_t f : {std::size_t{0}, std::size_t{2}}) {
+      const FaceStrength& face = strengths[k].faces[f];
+      if (face.ratio < failure.ratio) {
+        failure.ratio = face.ratio;
+        failure.ply = k + 1;
+        failure.face = kFaces[f];
+        failure.mode = face.mode;
+      }
+    }
+  }
+  const double r = failure.ratio;
+  // + 0.0: a zero resultant at R = 0 is +0, never -0.
+  failure.load = {r * load.nx + 0.0, r * load.ny + 0.0,  r * load.nxy + 0.0, r * load.mx + 0.0,
+                  r * load.my + 0.0, r * load.mxy + 0.0, load.delta_t,       load.delta_c};
+  return failure;
+}
+
+double margin_of_safety(double ratio, double factor_of_safety) {
+  return ratio / factor_of_safety - 1.0;
+}
+
+}  // namespace plyrupt
