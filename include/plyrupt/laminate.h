@@ -353,7 +353,7 @@ struct FirstPlyFailure {
   std::optional<PlyFace> face;      // kBottom or kTop; empty when R is +Infinity
   std::optional<FailureMode> mode;  // empty when R is +Infinity
   // R times the six resultants, with the temperature and moisture change as
-  // they are (all of it infinite or NaN where R is +Infinity).
+  // they are. A resultant of 0 stays 0, also where R is +Infinity.
   LaminateLoad load;
 };
 FirstPlyFailure first_ply_failure(Criterion criterion, const LaminateAnalysis& analysis,

@@ -158,7 +158,10 @@ FaceStrength tsai_hill_strength(const PlyStrengths& strengths, const Vector3& fi
       const double step =
           kernel::tsai_wu_roots(kernel::tsai_wu_quadratic(fibre_of(from), fibre_of(mechanical), f))
               .positive;
-      r = step == step ? start + step : kInfinity;
+      // No root ahead (NaN, or a negative root of a quadratic that opens
+      // downwards where a transverse strength exceeds twice the fibre's):
+      // this piece never reaches the surface.
+      r = step >= 0.0 ? start + step : kInfinity;
     }
     if (r <= end && r < kInfinity) {
       const Vector3 at = along(fixed, mechanical, r);

@@ -22,6 +22,10 @@ LaminateLoad fixed_part(const LaminateLoad& load) {
   return fixed;
 }
 
+// r·resultant; a resultant of 0 stays +0, also for r = +Infinity (no NaN)
+// and for a negative resultant at r = 0 (no -0).
+double scaled(double r, double resultant) { return resultant == 0.0 ? 0.0 : r * resultant + 0.0; }
+
 }  // namespace
 
 std::vector<PlyStrength> ply_strengths(Criterion criterion, const LaminateAnalysis& analysis,
@@ -61,9 +65,8 @@ FirstPlyFailure first_ply_failure(Criterion criterion, const LaminateAnalysis& a
     }
   }
   const double r = failure.ratio;
-  // + 0.0: a zero resultant at R = 0 is +0, never -0.
-  failure.load = {r * load.nx + 0.0, r * load.ny + 0.0,  r * load.nxy + 0.0, r * load.mx + 0.0,
-                  r * load.my + 0.0, r * load.mxy + 0.0, load.delta_t,       load.delta_c};
+  failure.load = {scaled(r, load.nx), scaled(r, load.ny),  scaled(r, load.nxy), scaled(r, load.mx),
+                  scaled(r, load.my), scaled(r, load.mxy), load.delta_t,        load.delta_c};
   return failure;
 }
 

@@ -128,6 +128,22 @@ TEST(FirstPlyFailure, NoLoadNeverFails) {
   EXPECT_EQ(f.ply, 0u);
   EXPECT_FALSE(f.face.has_value());
   EXPECT_FALSE(f.mode.has_value());
+  EXPECT_EQ(f.load.nx, 0.0);
+}
+
+// Tsai-Hill where the transverse strengths exceed twice the fibre strengths
+// (X = 10, Y = 30): along sigma2 = 2·sigma1 its left-hand side is
+// sigma1²·(1/100 - 2/100 + 4/900) < 0, so the path never reaches the
+// surface. From the fixed stress (25, 25) (left-hand side 625/900 < 1) the
+// quadratic in R is a = -1/180, b = 50·(1/100 + 2/900 - 3/200) = -25/180,
+// c = 625/900 - 1: b² > 4ac, both roots negative, still never.
+TEST(FirstPlyFailure, TsaiHillPathThatNeverFails) {
+  const PlyMaterial wide{100.0, 10.0, 5.0, 0.0, {10, 10, 30, 30, 10}};
+  for (const Vector3& fixed : {Vector3{0, 0, 0}, Vector3{25, 25, 0}}) {
+    const FaceStrength f = face_strength(Criterion::kTsaiHill, wide, fixed, {1, 2, 0});
+    EXPECT_EQ(f.ratio, kInfinity) << fixed[0];
+    EXPECT_FALSE(f.mode.has_value()) << fixed[0];
+  }
 }
 
 TEST(FirstPlyFailure, ModeWordsAndMargin) {
