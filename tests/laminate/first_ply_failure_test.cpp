@@ -64,6 +64,11 @@ void expect_failure(const LaminateAnalysis& analysis, const Expected& e) {
 //   Nx = -1: the 0 plies at 800·21/10 = 1680, before the 90 ply's
 //     100·21 = 2100; plies 1 and 3 tie, so ply 1, bottom, fibre compression.
 //   Nxy = 1: tau12 = ±5/15 = ±1/3 in every ply, R = 40·3 = 120, ply 1.
+//   Mx = 1: D11 = 2·100·(1.5³ - 0.5³)/3 + 10·(0.5³ + 0.5³)/3 = 217.5, so
+//     kappa_x = 1/217.5. The 90 ply's top (z = 0.5) has sigma2 = 5/217.5 in
+//     tension: R = 20·217.5/5 = 870, before its compressed bottom (4350),
+//     ply 1's compressed bottom (800·217.5/150 = 1160) and ply 3's top in
+//     tension (1450): ply 2, top, matrix tension.
 TEST(FirstPlyFailure, CrossPlyWorkedByHand) {
   const LaminateAnalysis analysis = analysis_of("[0/90/0]", 1.0, kSimple);
   for (const Criterion c : {Criterion::kMaxStress, Criterion::kTsaiHill, Criterion::kTsaiWu}) {
@@ -72,6 +77,8 @@ TEST(FirstPlyFailure, CrossPlyWorkedByHand) {
     expect_failure(analysis,
                    {c, {.nx = -1.0}, 1680.0, 1, PlyFace::kBottom, FailureMode::kFibreCompression});
     expect_failure(analysis, {c, {.nxy = 1.0}, 120.0, 1, PlyFace::kBottom, FailureMode::kShear});
+    expect_failure(analysis,
+                   {c, {.mx = 1.0}, 870.0, 2, PlyFace::kTop, FailureMode::kMatrixTension});
   }
 }
 
