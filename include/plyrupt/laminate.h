@@ -398,12 +398,24 @@ struct PlyFailureEvent {
   FailureMode mode;
 };
 
+// Why the analysis stopped. Either rule also stops when every remaining
+// ratio is +Infinity or when the discounted stiffness cannot be inverted.
+enum class LastPlyEnd {
+  kFibreFailure,       // first-fibre: a ply's fibres failed
+  kEveryPlyFibre,      // all: every ply's fibres have failed
+  kNoFurtherFailure,   // every remaining ratio is +Infinity
+  kSingularStiffness,  // the discounted stiffness cannot be inverted
+};
+
+// "fibre-failure", "every-ply-fibre", "no-further-failure" or
+// "singular-stiffness".
+std::string_view last_ply_end_word(LastPlyEnd end);
+
 struct LastPlyFailure {
   std::vector<PlyFailureEvent> events;
-  // The level of the last event (+Infinity when there is none). Either rule
-  // also stops when every remaining ratio is +Infinity or when the
-  // discounted stiffness cannot be inverted.
+  // The level of the last event (+Infinity when there is none).
   double ultimate;
+  LastPlyEnd end;
 };
 
 // Refused for a temperature or moisture change (the rule is for mechanical

@@ -70,6 +70,20 @@ PlyMaterial discounted(const PlyMaterial& original, PlyState state, double d) {
 
 }  // namespace
 
+std::string_view last_ply_end_word(LastPlyEnd end) {
+  switch (end) {
+    case LastPlyEnd::kFibreFailure:
+      return "fibre-failure";
+    case LastPlyEnd::kEveryPlyFibre:
+      return "every-ply-fibre";
+    case LastPlyEnd::kNoFurtherFailure:
+      return "no-further-failure";
+    case LastPlyEnd::kSingularStiffness:
+      break;
+  }
+  return "singular-stiffness";
+}
+
 std::string_view stop_rule_word(StopRule rule) {
   return rule == StopRule::kAll ? "all" : "first-fibre";
 }
@@ -88,20 +102,26 @@ Result<LastPlyFailure> last_ply_failure(Criterion criterion, const LaminateAnaly
   }
   const std::span<const Ply> original = analysis.laminate.plies();
   std::vector<PlyState> states(original.size(), PlyState::kIntact);
-  LastPlyFailure result{{}, kInfinity};
+  LastPlyFailure result{{}, kInfinity, LastPlyEnd::kEveryPlyFibre};
   LaminateAnalysis current = analysis;
   double level = 0.0;
   std::size_t fibre_failures = 0;
   while (fibre_failures < original.size()) {
     const Candidate next = next_failure(criterion, current, load, states);
-    if (!(next.ratio < kInfinity)) break;
+    if (!(next.ratio < kInfinity)) {
+      result.end = LastPlyEnd::kNoFurtherFailure;
+      break;
+    }
     level = next.ratio > level ? next.ratio : level;
     result.events.push_back({level, next.ply + 1, next.face, next.mode});
     result.ultimate = level;
     if (is_fibre(next.mode)) {
       states[next.ply] = PlyState::kFibreFailed;
       ++fibre_failures;
-      if (options.stop == StopRule::kFirstFibre) break;
+      if (options.stop == StopRule::kFirstFibre) {
+        result.end = LastPlyEnd::kFibreFailure;
+        break;
+      }
     } else {
       states[next.ply] = PlyState::kMatrixFailed;
     }
@@ -110,9 +130,12 @@ Result<LastPlyFailure> last_ply_failure(Criterion criterion, const LaminateAnaly
       plies[k].material = discounted(original[k].material, states[k], d);
     }
     Result<Laminate> laminate = make_laminate(std::move(plies));
-    if (!laminate) break;
-    Result<LaminateAnalysis> rebuilt = analyse_laminate(*laminate);
-    if (!rebuilt) break;
+    Result<LaminateAnalysis> rebuilt =
+        laminate ? analyse_laminate(*laminate) : Result<LaminateAnalysis>(laminate.refusal());
+    if (!rebuilt) {
+      result.end = LastPlyEnd::kSingularStiffness;
+      break;
+    }
     current = std::move(*rebuilt);
   }
   return result;

@@ -58,11 +58,14 @@ TEST(LastPlyFailure, CrossPlyWorkedByHand) {
   const Result<LastPlyFailure> first = last_ply_failure(Criterion::kMaxStress, analysis, {.nx = 1});
   ASSERT_TRUE(first.has_value()) << first.error();
   expect_events(*first, {kEvents[0], kEvents[1]});
+  EXPECT_EQ(first->end, LastPlyEnd::kFibreFailure);
 
   const Result<LastPlyFailure> all =
       last_ply_failure(Criterion::kMaxStress, analysis, {.nx = 1}, {.stop = StopRule::kAll});
   ASSERT_TRUE(all.has_value()) << all.error();
   expect_events(*all, kEvents);
+  // The 90 ply's fibres are never stressed: it is never checked to the end.
+  EXPECT_EQ(all->end, LastPlyEnd::kNoFurtherFailure);
 }
 
 // A larger discount shows in the levels: d = 0.01 gives 2000 + 100·0.01.
@@ -72,6 +75,21 @@ TEST(LastPlyFailure, DiscountShowsInTheLevels) {
   ASSERT_TRUE(f.has_value()) << f.error();
   expect_events(*f, {{420.0, 2, PlyFace::kBottom, FailureMode::kMatrixTension},
                      {2001.0, 1, PlyFace::kBottom, FailureMode::kFibreTension}});
+}
+
+// One ply of 0 degrees, 1 thick, under Nx: its fibres fail at 1000 and
+// with that every ply has failed in a fibre mode.
+TEST(LastPlyFailure, EveryPlyFibre) {
+  Result<Laminate> laminate = laminate_from_layup("[0]", 1.0, kSimple);
+  ASSERT_TRUE(laminate.has_value());
+  Result<LaminateAnalysis> analysis = analyse_laminate(*laminate);
+  ASSERT_TRUE(analysis.has_value());
+  const Result<LastPlyFailure> f =
+      last_ply_failure(Criterion::kTsaiHill, *analysis, {.nx = 1}, {.stop = StopRule::kAll});
+  ASSERT_TRUE(f.has_value()) << f.error();
+  expect_events(*f, {{1000.0, 1, PlyFace::kBottom, FailureMode::kFibreTension}});
+  EXPECT_EQ(f->end, LastPlyEnd::kEveryPlyFibre);
+  EXPECT_EQ(last_ply_end_word(f->end), "every-ply-fibre");
 }
 
 TEST(LastPlyFailure, Refusals) {
@@ -90,6 +108,7 @@ TEST(LastPlyFailure, Refusals) {
   ASSERT_TRUE(f.has_value());
   EXPECT_TRUE(f->events.empty());
   EXPECT_EQ(f->ultimate, std::numeric_limits<double>::infinity());
+  EXPECT_EQ(f->end, LastPlyEnd::kNoFurtherFailure);
   EXPECT_EQ(stop_rule_word(StopRule::kFirstFibre), "first-fibre");
   EXPECT_EQ(stop_rule_word(StopRule::kAll), "all");
 }
