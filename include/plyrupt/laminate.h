@@ -325,22 +325,22 @@ std::string_view failure_mode_word(FailureMode mode);
 // term left out) make the largest signed part of the criterion. The sign of
 // sigma1 or sigma2 there chooses tension or compression (zero counts as
 // tension). Ties go to sigma1, then sigma2, then tau12.
-struct FaceStrength {
+struct FaceRatio {
   double ratio;                     // R, or +Infinity
   std::optional<FailureMode> mode;  // empty when the ratio is +Infinity
 };
 
 // The ratio of a face of `material` whose material-axis stresses (sigma1,
 // sigma2, tau12) are `fixed` + R·`mechanical`.
-FaceStrength face_strength(Criterion criterion, const PlyMaterial& material, const Vector3& fixed,
-                           const Vector3& mechanical);
+FaceRatio face_ratio(Criterion criterion, const PlyMaterial& material, const Vector3& fixed,
+                     const Vector3& mechanical);
 
 // The ratios of the bottom, middle and top of every ply under `load`.
-struct PlyStrength {
-  std::array<FaceStrength, 3> faces;  // bottom, middle, top
+struct PlyRatios {
+  std::array<FaceRatio, 3> faces;  // bottom, middle, top
 };
-std::vector<PlyStrength> ply_strengths(Criterion criterion, const LaminateAnalysis& analysis,
-                                       const LaminateLoad& load);
+std::vector<PlyRatios> ply_ratios(Criterion criterion, const LaminateAnalysis& analysis,
+                                  const LaminateLoad& load);
 
 // The laminate's first-ply failure: the least ratio over the bottom and top
 // faces of all plies (the middle is never less than both), ties equal to the

@@ -28,34 +28,34 @@ double scaled(double r, double resultant) { return resultant == 0.0 ? 0.0 : r * 
 
 }  // namespace
 
-std::vector<PlyStrength> ply_strengths(Criterion criterion, const LaminateAnalysis& analysis,
-                                       const LaminateLoad& load) {
+std::vector<PlyRatios> ply_ratios(Criterion criterion, const LaminateAnalysis& analysis,
+                                  const LaminateLoad& load) {
   const LaminateResponse fixed = laminate_response(analysis, fixed_part(load));
   const LaminateResponse mechanical = laminate_response(analysis, mechanical_part(load));
-  std::vector<PlyStrength> strengths;
-  strengths.reserve(analysis.laminate.ply_count());
+  std::vector<PlyRatios> ratios;
+  ratios.reserve(analysis.laminate.ply_count());
   for (std::size_t k = 0; k < analysis.laminate.ply_count(); ++k) {
     const PlyMaterial& material = analysis.laminate.plies()[k].material;
-    PlyStrength ply{};
+    PlyRatios ply{};
     for (std::size_t f = 0; f < 3; ++f) {
-      ply.faces[f] = face_strength(criterion, material, fixed.plies[k].faces[f].stress_12,
-                                   mechanical.plies[k].faces[f].stress_12);
+      ply.faces[f] = face_ratio(criterion, material, fixed.plies[k].faces[f].stress_12,
+                                mechanical.plies[k].faces[f].stress_12);
     }
-    strengths.push_back(ply);
+    ratios.push_back(ply);
   }
-  return strengths;
+  return ratios;
 }
 
 FirstPlyFailure first_ply_failure(Criterion criterion, const LaminateAnalysis& analysis,
                                   const LaminateLoad& load) {
-  const std::vector<PlyStrength> strengths = ply_strengths(criterion, analysis, load);
+  const std::vector<PlyRatios> ratios = ply_ratios(criterion, analysis, load);
   FirstPlyFailure failure{
       std::numeric_limits<double>::infinity(), 0, std::nullopt, std::nullopt, {}};
   // Plies in order, the bottom before the top: a strictly smaller ratio
   // replaces the one found, so ties stay with the first.
-  for (std::size_t k = 0; k < strengths.size(); ++k) {
+  for (std::size_t k = 0; k < ratios.size(); ++k) {
     for (const std::size_t f : {std::size_t{0}, std::size_t{2}}) {
-      const FaceStrength& face = strengths[k].faces[f];
+      const FaceRatio& face = ratios[k].faces[f];
       if (face.ratio < failure.ratio) {
         failure.ratio = face.ratio;
         failure.ply = k + 1;

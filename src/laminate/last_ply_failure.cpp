@@ -43,12 +43,12 @@ Candidate next_failure(Criterion criterion, const LaminateAnalysis& analysis,
     const PlyMaterial& material = analysis.laminate.plies()[k].material;
     for (std::size_t f = 0; f < 2; ++f) {
       const Vector3& stress = response.plies[k].faces[kOuterFaceIndex[f]].stress_12;
-      const FaceStrength strength =
+      const FaceRatio face =
           states[k] == PlyState::kIntact
-              ? face_strength(criterion, material, no_stress, stress)
-              : face_strength(Criterion::kMaxStress, material, no_stress, {stress[0], 0.0, 0.0});
-      if (strength.ratio < least.ratio && strength.mode) {
-        least = {strength.ratio, k, kOuterFaces[f], *strength.mode};
+              ? face_ratio(criterion, material, no_stress, stress)
+              : face_ratio(Criterion::kMaxStress, material, no_stress, {stress[0], 0.0, 0.0});
+      if (face.ratio < least.ratio && face.mode) {
+        least = {face.ratio, k, kOuterFaces[f], *face.mode};
       }
     }
   }

@@ -104,7 +104,7 @@ TEST(FirstPlyFailure, CoolingLowersTheRatio) {
   expect_failure(analysis, {Criterion::kTsaiWu, load, 415.70808145825229, 2, PlyFace::kBottom,
                             FailureMode::kMatrixTension});
   // Every face's ratio, the middle too, is the same through a ply here.
-  const std::vector<PlyStrength> plies = ply_strengths(Criterion::kTsaiHill, analysis, load);
+  const std::vector<PlyRatios> plies = ply_ratios(Criterion::kTsaiHill, analysis, load);
   ASSERT_EQ(plies.size(), 3u);
   EXPECT_NEAR(plies[0].faces[1].ratio, 2100.3133658755845, 1e-9);
   EXPECT_EQ(plies[0].faces[1].mode, FailureMode::kFibreTension);
@@ -147,7 +147,7 @@ TEST(FirstPlyFailure, NoLoadNeverFails) {
 TEST(FirstPlyFailure, TsaiHillPathThatNeverFails) {
   const PlyMaterial wide{100.0, 10.0, 5.0, 0.0, {10, 10, 30, 30, 10}};
   for (const Vector3& fixed : {Vector3{0, 0, 0}, Vector3{25, 25, 0}}) {
-    const FaceStrength f = face_strength(Criterion::kTsaiHill, wide, fixed, {1, 2, 0});
+    const FaceRatio f = face_ratio(Criterion::kTsaiHill, wide, fixed, {1, 2, 0});
     EXPECT_EQ(f.ratio, kInfinity) << fixed[0];
     EXPECT_FALSE(f.mode.has_value()) << fixed[0];
   }

@@ -74,8 +74,8 @@ BasicStrengthSet<double> strength_set(const PlyStrengths& s) {
 }
 
 // Maximum stress: each component reaches its strength on its own.
-FaceStrength max_stress_strength(const PlyStrengths& strengths, const Vector3& fixed,
-                                 const Vector3& mechanical) {
+FaceRatio max_stress_ratio(const PlyStrengths& strengths, const Vector3& fixed,
+                           const Vector3& mechanical) {
   const std::array<double, 3> plus = {strengths.sig11_plus, strengths.sig22_plus, strengths.tau12};
   const std::array<double, 3> minus = {strengths.sig11_minus, strengths.sig22_minus,
                                        strengths.tau12};
@@ -107,8 +107,8 @@ FaceStrength max_stress_strength(const PlyStrengths& strengths, const Vector3& f
 }
 
 // Tsai-Wu: the positive root of its quadratic in R.
-FaceStrength tsai_wu_strength(const PlyStrengths& strengths, const Vector3& fixed,
-                              const Vector3& mechanical) {
+FaceRatio tsai_wu_ratio(const PlyStrengths& strengths, const Vector3& fixed,
+                        const Vector3& mechanical) {
   const Coefficients f = wu_coefficients(strength_set(strengths));
   if (criterion_value(fibre_of(fixed), f) >= 1.0) return {0.0, quadratic_mode(f, fixed)};
   const double r =
@@ -131,8 +131,8 @@ Coefficients tsai_hill_coefficients(const PlyStrengths& s, const Vector3& stress
 // stay the same and the criterion is one quadratic in R; the first piece
 // whose quadratic reaches 1 within it gives R. The criterion is continuous
 // where a sign changes (the strength chosen there multiplies a zero).
-FaceStrength tsai_hill_strength(const PlyStrengths& strengths, const Vector3& fixed,
-                                const Vector3& mechanical) {
+FaceRatio tsai_hill_ratio(const PlyStrengths& strengths, const Vector3& fixed,
+                          const Vector3& mechanical) {
   const Coefficients at_fixed = tsai_hill_coefficients(strengths, fixed);
   if (criterion_value(fibre_of(fixed), at_fixed) >= 1.0) {
     return {0.0, quadratic_mode(at_fixed, fixed)};
@@ -190,17 +190,17 @@ std::string_view failure_mode_word(FailureMode mode) {
   return "shear";
 }
 
-FaceStrength face_strength(Criterion criterion, const PlyMaterial& material, const Vector3& fixed,
-                           const Vector3& mechanical) {
+FaceRatio face_ratio(Criterion criterion, const PlyMaterial& material, const Vector3& fixed,
+                     const Vector3& mechanical) {
   switch (criterion) {
     case Criterion::kMaxStress:
-      return max_stress_strength(material.strengths, fixed, mechanical);
+      return max_stress_ratio(material.strengths, fixed, mechanical);
     case Criterion::kTsaiHill:
-      return tsai_hill_strength(material.strengths, fixed, mechanical);
+      return tsai_hill_ratio(material.strengths, fixed, mechanical);
     case Criterion::kTsaiWu:
       break;
   }
-  return tsai_wu_strength(material.strengths, fixed, mechanical);
+  return tsai_wu_ratio(material.strengths, fixed, mechanical);
 }
 
 }  // namespace plyrupt
