@@ -75,6 +75,25 @@ TEST(LaminateEnvelope, BalancedLaminateIsMirrored) {
   }
 }
 
+// The cross-ply [0/90/0] of first_ply_failure_test, cooled by 21 degrees
+// (alpha2 = 1e-3): the residual sigma2 of the 90 ply is 0.2. Along sx
+// (Nx = 3·sx) its sigma2 grows by 3/21 = 1/7 per unit, so by maximum stress
+// R = (20 - 0.2)·7 = 138.6 at direction 0; the temperature change stays
+// for every direction.
+TEST(LaminateEnvelope, FirstPlyEnvelopeKeepsTheTemperatureChange) {
+  PlyMaterial material = kSimple;
+  material.alpha2 = 1e-3;
+  const LaminateAnalysis analysis = analysis_of("[0/90/0]", 1.0, material);
+  const Result<std::vector<EnvelopePoint>> envelope =
+      first_ply_envelope(Criterion::kMaxStress, analysis,
+                         {LoadComponent::kSx, LoadComponent::kMxy, 4}, {.delta_t = -21.0});
+  ASSERT_TRUE(envelope.has_value()) << envelope.error();
+  EXPECT_NEAR((*envelope)[0].ratio, 138.6, 1e-12 * 138.6);
+  EXPECT_NEAR((*envelope)[0].x, 138.6, 1e-12 * 138.6);
+  EXPECT_EQ((*envelope)[0].ply, 2u);
+  EXPECT_EQ((*envelope)[0].mode, FailureMode::kMatrixTension);
+}
+
 TEST(LaminateEnvelope, LastPlyEnvelope) {
   const LaminateAnalysis analysis = analysis_of("[0/90/0]", 1.0, kSimple);
   // Along nx (direction 0) the cross-ply of last_ply_failure_test: ultimate
