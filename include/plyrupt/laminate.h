@@ -356,8 +356,13 @@ struct FirstPlyFailure {
   // they are. A resultant of 0 stays 0, also where R is +Infinity.
   LaminateLoad load;
 };
+// A load with a value that is not finite gives a ratio of NaN, with no ply,
+// face or mode.
 FirstPlyFailure first_ply_failure(Criterion criterion, const LaminateAnalysis& analysis,
                                   const LaminateLoad& load);
+
+// True when every value of the load is finite.
+bool load_is_finite(const LaminateLoad& load);
 
 // The margin of safety R/FoS - 1 for a factor of safety FoS.
 double margin_of_safety(double ratio, double factor_of_safety);
@@ -419,7 +424,8 @@ struct LastPlyFailure {
 };
 
 // Refused for a temperature or moisture change (the rule is for mechanical
-// loads only) and for a discount outside (0, 1).
+// loads only), for a resultant that is not finite, and for a discount
+// outside (0, 1).
 Result<LastPlyFailure> last_ply_failure(Criterion criterion, const LaminateAnalysis& analysis,
                                         const LaminateLoad& load,
                                         const LastPlyOptions& options = {});

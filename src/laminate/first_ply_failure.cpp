@@ -1,5 +1,6 @@
 // The strength ratios of every ply face under a load, and the laminate's
 // first-ply failure: the least of them over the plies' bottom and top faces.
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -28,6 +29,14 @@ double scaled(double r, double resultant) { return resultant == 0.0 ? 0.0 : r * 
 
 }  // namespace
 
+bool load_is_finite(const LaminateLoad& load) {
+  for (const double v :
+       {load.nx, load.ny, load.nxy, load.mx, load.my, load.mxy, load.delta_t, load.delta_c}) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
 std::vector<PlyRatios> ply_ratios(Criterion criterion, const LaminateAnalysis& analysis,
                                   const LaminateLoad& load) {
   const LaminateResponse fixed = laminate_response(analysis, fixed_part(load));
@@ -48,6 +57,9 @@ std::vector<PlyRatios> ply_ratios(Criterion criterion, const LaminateAnalysis& a
 
 FirstPlyFailure first_ply_failure(Criterion criterion, const LaminateAnalysis& analysis,
                                   const LaminateLoad& load) {
+  if (!load_is_finite(load)) {
+    return {std::numeric_limits<double>::quiet_NaN(), 0, std::nullopt, std::nullopt, load};
+  }
   const std::vector<PlyRatios> ratios = ply_ratios(criterion, analysis, load);
   FirstPlyFailure failure{
       std::numeric_limits<double>::infinity(), 0, std::nullopt, std::nullopt, {}};

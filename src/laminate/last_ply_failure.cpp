@@ -95,6 +95,9 @@ Result<LastPlyFailure> last_ply_failure(Criterion criterion, const LaminateAnaly
         "last-ply failure is for mechanical loads only: no temperature or moisture change",
         "not-allowed"};
   }
+  if (!load_is_finite(load)) {
+    return Refusal{"last-ply failure needs finite loads", "not-a-number"};
+  }
   const double d = options.discount;
   if (!(d > 0.0 && d < 1.0)) {
     return Refusal{"the discount must lie between 0 and 1, not " + value_text(d),

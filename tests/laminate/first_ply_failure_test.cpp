@@ -138,6 +138,18 @@ TEST(FirstPlyFailure, NoLoadNeverFails) {
   EXPECT_EQ(f.load.nx, 0.0);
 }
 
+// A load that is not a number has no ratio: NaN, never +Infinity.
+TEST(FirstPlyFailure, NonFiniteLoadGivesNan) {
+  const LaminateAnalysis analysis = analysis_of("[0/90/0]", 1.0, kSimple);
+  for (const LaminateLoad& load : {LaminateLoad{.nx = std::nan("")}, LaminateLoad{.mxy = kInfinity},
+                                   LaminateLoad{.delta_t = -kInfinity}}) {
+    const FirstPlyFailure f = first_ply_failure(Criterion::kMaxStress, analysis, load);
+    EXPECT_TRUE(std::isnan(f.ratio));
+    EXPECT_EQ(f.ply, 0u);
+    EXPECT_FALSE(f.mode.has_value());
+  }
+}
+
 // Tsai-Hill where the transverse strengths exceed twice the fibre strengths
 // (X = 10, Y = 30): along sigma2 = 2·sigma1 its left-hand side is
 // sigma1²·(1/100 - 2/100 + 4/900) < 0, so the path never reaches the

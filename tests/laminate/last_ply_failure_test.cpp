@@ -99,6 +99,7 @@ TEST(LastPlyFailure, Refusals) {
   ASSERT_FALSE(heated.has_value());
   EXPECT_EQ(heated.error(),
             "last-ply failure is for mechanical loads only: no temperature or moisture change");
+  EXPECT_FALSE(last_ply_failure(Criterion::kTsaiWu, analysis, {.ny = std::nan("")}).has_value());
   for (const double d : {0.0, 1.0, -0.5, std::nan("")}) {
     const Result<LastPlyFailure> f =
         last_ply_failure(Criterion::kTsaiWu, analysis, {.nx = 1}, {.discount = d});
