@@ -3,7 +3,9 @@
 // moisture. This header gives the laminate's stiffness (Q and Q-bar of each
 // ply, A, B, D and their inverse), its in-plane engineering constants, and
 // the response to a load: mid-plane strains and curvatures, and the strains
-// and stresses at the bottom, middle and top of every ply.
+// and stresses at the bottom, middle and top of every ply; and failure: the
+// strength ratio of every ply face by each criterion, first-ply failure,
+// last-ply failure by ply discount, and failure envelopes.
 //
 // Conventions:
 // - Ply order and z: the first ply listed is the bottom one, at z = -h/2; the
@@ -299,7 +301,8 @@ LaminateResponse laminate_response(const LaminateAnalysis& analysis, const Lamin
 // - Tsai-Hill: the criterion with X and Y chosen by the signs of sigma1 and
 //   sigma2 at R itself (zero counts as tension), solved piece by piece
 //   between the R where sigma1 or sigma2 changes sign;
-// - Tsai-Wu: the smaller positive root of its quadratic in R.
+// - Tsai-Wu: the positive root of its quadratic in R (there is one while
+//   the fixed stress lies inside the surface).
 // R = 0 where the fixed stresses alone reach the surface (the criterion's
 // value at least 1; for maximum stress a component at or beyond its
 // strength). R = +Infinity where the face never fails along the path; it
