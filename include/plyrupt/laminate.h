@@ -3,7 +3,9 @@
 // moisture. This header gives the laminate's stiffness (Q and Q-bar of each
 // ply, A, B, D and their inverse), its in-plane engineering constants, and
 // the response to a load: mid-plane strains and curvatures, and the strains
-// and stresses at the bottom, middle and top of every ply.
+// and stresses at the bottom, middle and top of every ply; and failure: the
+// strength ratio of every ply face by each criterion, first-ply failure,
+// last-ply failure by ply discount, and failure envelopes.
 //
 // Conventions:
 // - Ply order and z: the first ply listed is the bottom one, at z = -h/2; the
@@ -36,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plyrupt/criteria.h"
 #include "plyrupt/result.h"
 
 namespace plyrupt {
@@ -160,7 +163,7 @@ inline constexpr std::size_t kMaxLayupPlies = 100000;
 // The laminate of the layup's angles, every ply of the same thickness and
 // material.
 Result<Laminate> laminate_from_layup(std::string_view layup, double ply_thickness,
-                                      const PlyMaterial& material);
+                                     const PlyMaterial& material);
 
 // ---------------------------------------------------------------------------
 // Stiffness
@@ -284,5 +287,201 @@ struct LaminateResponse {
   std::vector<PlyResponse> plies;  // in the order of the laminate's plies
 };
 LaminateResponse laminate_response(const LaminateAnalysis& analysis, const LaminateLoad& load);
+
+// ---------------------------------------------------------------------------
+// First-ply failure
+//
+// A load splits into its mechanical part (the six resultants) and its fixed
+// part (the temperature and moisture change). Along the path
+// sigma = sigma_fixed + R·sigma_mechanical the fixed stresses stay as they
+// are and the mechanical ones grow with R; a face's strength ratio R is the
+// least R >= 0 at which its stress reaches the criterion's surface:
+// - maximum stress: per component of (sigma1, sigma2, tau12), the strength
+//   of a normal stress chosen by its sign at failure;
+// - Tsai-Hill: the criterion with X and Y chosen by the signs of sigma1 and
+//   sigma2 at R itself (zero counts as tension), solved piece by piece
+//   between the R where sigma1 or sigma2 changes sign;
+// - Tsai-Wu: the positive root of its quadratic in R (there is one while
+//   the fixed stress lies inside the surface).
+// R = 0 where the fixed stresses alone reach the surface (the criterion's
+// value at least 1; for maximum stress a component at or beyond its
+// strength). R = +Infinity where the face never fails along the path; it
+// then has no mode.
+
+// How a ply fails.
+enum class FailureMode {
+  kFibreTension,
+  kFibreCompression,
+  kMatrixTension,
+  kMatrixCompression,
+  kShear
+};
+
+// "fibre-tension", "fibre-compression", "matrix-tension",
+// "matrix-compression" or "shear".
+std::string_view failure_mode_word(FailureMode mode);
+
+// The strength ratio of one ply face and how it fails there. The mode is
+// that of the stress at failure (at R = 0, of the fixed stress): for maximum
+// stress the component that governs; for Tsai-Hill and Tsai-Wu the
+// component whose own terms (sigma1's, sigma2's or tau12's, the interaction
+// term left out) make the largest signed part of the criterion. The sign of
+// sigma1 or sigma2 there chooses tension or compression (zero counts as
+// tension). Ties go to sigma1, then sigma2, then tau12.
+struct FaceRatio {
+  double ratio;                     // R, or +Infinity
+  std::optional<FailureMode> mode;  // empty when the ratio is +Infinity
+};
+
+// The ratio of a face of `material` whose material-axis stresses (sigma1,
+// sigma2, tau12) are `fixed` + R·`mechanical`.
+FaceRatio face_ratio(Criterion criterion, const PlyMaterial& material, const Vector3& fixed,
+                     const Vector3& mechanical);
+
+// The ratios of the bottom, middle and top of every ply under `load`.
+struct PlyRatios {
+  std::array<FaceRatio, 3> faces;  // bottom, middle, top
+};
+std::vector<PlyRatios> ply_ratios(Criterion criterion, const LaminateAnalysis& analysis,
+                                  const LaminateLoad& load);
+
+// The laminate's first-ply failure: the least ratio over the bottom and top
+// faces of all plies (the middle is never less than both), ties equal to the
+// bit going to the lowest ply number, then the bottom face. With a fixed
+// load in an unsymmetric or bent laminate the least ratio may lie inside a
+// ply; the faces are what is evaluated.
+struct FirstPlyFailure {
+  double ratio;                     // R, or +Infinity
+  std::size_t ply;                  // numbered from 1; 0 when R is +Infinity
+  std::optional<PlyFace> face;      // kBottom or kTop; empty when R is +Infinity
+  std::optional<FailureMode> mode;  // empty when R is +Infinity
+  // R times the six resultants, with the temperature and moisture change as
+  // they are. A resultant of 0 stays 0, also where R is +Infinity.
+  LaminateLoad load;
+};
+// A load with a value that is not finite gives a ratio of NaN, with no ply,
+// face or mode.
+FirstPlyFailure first_ply_failure(Criterion criterion, const LaminateAnalysis& analysis,
+                                  const LaminateLoad& load);
+
+// True when every value of the load is finite.
+bool load_is_finite(const LaminateLoad& load);
+
+// The margin of safety R/FoS - 1 for a factor of safety FoS.
+double margin_of_safety(double ratio, double factor_of_safety);
+
+// ---------------------------------------------------------------------------
+// Last-ply failure by ply discount
+//
+// The mechanical load grows in proportion. At each event the ply face with
+// the least ratio fails in its mode, one ply per event (a mirror ply at the
+// same ratio fails in the next event). A ply failing in a matrix mode or in
+// shear has E2 and G12 set to d times their original values (nu12 kept) and
+// is from then on checked only for fibre failure, by maximum stress on
+// sigma1 alone whatever the criterion; a ply failing in a fibre mode has
+// E1, E2, G12 and nu12 set to d times their original values, stays in the
+// stiffness so, and is no longer checked. After each event the stiffness is
+// rebuilt and every ratio solved again from zero load. The level of an event
+// is the largest ratio reached so far.
+
+enum class StopRule {
+  kFirstFibre,  // stop at the first fibre failure
+  kAll,         // go on until every ply has failed in a fibre mode
+};
+
+// "first-fibre" or "all".
+std::string_view stop_rule_word(StopRule rule);
+
+inline constexpr double kDefaultDiscount = 1e-6;
+
+struct LastPlyOptions {
+  double discount = kDefaultDiscount;  // d, in (0, 1)
+  StopRule stop = StopRule::kFirstFibre;
+};
+
+struct PlyFailureEvent {
+  double level;     // the largest ratio so far
+  std::size_t ply;  // numbered from 1
+  PlyFace face;     // kBottom or kTop
+  FailureMode mode;
+};
+
+// Why the analysis stopped. Either rule also stops when every remaining
+// ratio is +Infinity or when the discounted stiffness cannot be inverted.
+enum class LastPlyEnd {
+  kFibreFailure,       // first-fibre: a ply's fibres failed
+  kEveryPlyFibre,      // all: every ply's fibres have failed
+  kNoFurtherFailure,   // every remaining ratio is +Infinity
+  kSingularStiffness,  // the discounted stiffness cannot be inverted
+};
+
+// "fibre-failure", "every-ply-fibre", "no-further-failure" or
+// "singular-stiffness".
+std::string_view last_ply_end_word(LastPlyEnd end);
+
+struct LastPlyFailure {
+  std::vector<PlyFailureEvent> events;
+  // The level of the last event (+Infinity when there is none).
+  double ultimate;
+  LastPlyEnd end;
+};
+
+// Refused for a temperature or moisture change (the rule is for mechanical
+// loads only), for a resultant that is not finite, and for a discount
+// outside (0, 1).
+Result<LastPlyFailure> last_ply_failure(Criterion criterion, const LaminateAnalysis& analysis,
+                                        const LaminateLoad& load,
+                                        const LastPlyOptions& options = {});
+
+// ---------------------------------------------------------------------------
+// Failure envelopes in the plane of two load components
+
+// A load component: the resultants, and the average stresses N/h.
+enum class LoadComponent { kNx, kNy, kNxy, kMx, kMy, kMxy, kSx, kSy, kSxy };
+
+// "nx", "ny", "nxy", "mx", "my", "mxy", "sx", "sy" or "sxy".
+std::string_view load_component_word(LoadComponent component);
+
+inline constexpr std::size_t kDefaultEnvelopeDirections = 360;
+
+// One direction of an envelope: the load cosine·x + sine·y at
+// direction_degrees = (360·k)/n, its ratio, and the point on the envelope,
+// (R·cosine, R·sine), a coordinate 0 where its cosine or sine is 0 even when
+// R is +Infinity.
+struct EnvelopePoint {
+  double direction_degrees;
+  double cosine;
+  double sine;
+  double ratio;
+  double x;
+  double y;
+  std::size_t ply;  // 0 when R is +Infinity
+  std::optional<PlyFace> face;
+  std::optional<FailureMode> mode;
+};
+
+struct EnvelopePlane {
+  LoadComponent x;
+  LoadComponent y;
+  std::size_t directions = kDefaultEnvelopeDirections;
+};
+
+// The first-ply envelope, the temperature and moisture change of `fixed`
+// held (its resultants are ignored). Refused for two components of the same
+// direction (nx with nx or with sx) and for no directions.
+Result<std::vector<EnvelopePoint>> first_ply_envelope(Criterion criterion,
+                                                      const LaminateAnalysis& analysis,
+                                                      const EnvelopePlane& plane,
+                                                      const LaminateLoad& fixed = {});
+
+// The last-ply envelope: the ultimate level in each direction, with the
+// ply, face and mode of its last event. Refused as first_ply_envelope, and
+// as last_ply_failure for a temperature or moisture change in `fixed` or a
+// discount outside (0, 1).
+Result<std::vector<EnvelopePoint>> last_ply_envelope(Criterion criterion,
+                                                     const LaminateAnalysis& analysis,
+                                                     const EnvelopePlane& plane,
+                                                     const LaminateLoad& fixed = {},
+                                                     const LastPlyOptions& options = {});
 
 }  // namespace plyrupt
