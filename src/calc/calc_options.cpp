@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "calc/calc_command_line.h"
-#include "textio/typed_numbers.h"
 #include "calc/strength_check.h"
 #include "formats/envelope_csv.h"
 #include "formats/materials.h"
+#include "textio/typed_numbers.h"
 
 namespace plyrupt {
 namespace {
