@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 namespace plyrupt {
 namespace {
@@ -129,7 +130,11 @@ SplitCommandLine split_command_line(const std::vector<std::string>& arguments) {
         at < argc ? std::string_view(copy[static_cast<std::size_t>(at)]) : std::string_view();
 
     if (code == kNotAnOption) {
-      return refuse("'" + std::string(optarg) + "': not an option; every value follows its option");
+      // Appended, not "'" + std::string(optarg): g++ 12 warns (-Wrestrict)
+      // about a literal put before a temporary string.
+      std::string what = "'";
+      what.append(optarg).append("': not an option; every value follows its option");
+      return refuse(std::move(what));
     }
     if (code == 'h') {
       split.texts.help = true;

@@ -15,6 +15,15 @@ namespace {
 // stores a NaN: a number beyond the float range fails its conversion.
 constexpr float kUnfilled = std::numeric_limits<float>::quiet_NaN();
 
+// A value quoted, then what is wrong with it: "'abc' is not a number". Built
+// by appends, as g++ 12 warns (-Wrestrict) about a literal put before a
+// temporary string.
+std::string value_message(std::string_view value, std::string_view what) {
+  std::string message = "'";
+  message.append(value).append("' ").append(what);
+  return message;
+}
+
 std::string values_text(std::size_t count) {
   return count == 1 ? "one value" : std::to_string(count) + " values";
 }
@@ -61,7 +70,7 @@ std::string offending_piece(std::string_view text) {
 
 CommandNumbers read_command_numbers(std::string_view text, std::size_t count) {
   for (const std::string_view piece : pieces_of(text)) {
-    if (is_truth_word(piece)) return {{}, "'" + std::string(piece) + "' is not a number"};
+    if (is_truth_word(piece)) return {{}, value_message(piece, "is not a number")};
   }
   // One target more than the option takes, so that an extra value shows.
   std::array<float, kMostCommandNumbers + 1> v{};
@@ -71,10 +80,10 @@ CommandNumbers read_command_numbers(std::string_view text, std::size_t count) {
   // A quoted text fails its conversion too, but it is no number at all.
   const bool quoted = text.find_first_of("'\"") != std::string_view::npos;
   if (outcome == kReadSyntaxError || (outcome == kReadConversionError && quoted)) {
-    return {{}, "'" + offending_piece(text) + "' is not a number"};
+    return {{}, value_message(offending_piece(text), "is not a number")};
   }
   if (outcome == kReadConversionError) {
-    return {{}, "'" + offending_piece(text) + "' is not a finite number"};
+    return {{}, value_message(offending_piece(text), "is not a finite number")};
   }
 
   std::size_t filled = 0;
@@ -88,7 +97,7 @@ CommandNumbers read_command_numbers(std::string_view text, std::size_t count) {
   CommandNumbers numbers;
   numbers.values.assign(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(count));
   for (const float value : numbers.values) {
-    if (!std::isfinite(value)) return {{}, "'" + std::string(text) + "' is not a finite number"};
+    if (!std::isfinite(value)) return {{}, value_message(text, "is not a finite number")};
   }
   return numbers;
 }
