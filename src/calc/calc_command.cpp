@@ -7,12 +7,9 @@
 #include "calc/default_strengths.h"
 #include "calc/material_list.h"
 #include "calc/table_output.h"
+#include "plyrupt/version.h"
 #include "textio/system_failure.h"
 #include "textio/write_all.h"
-
-#ifndef PLYRUPT_VERSION
-#define PLYRUPT_VERSION "unknown"
-#endif
 
 namespace plyrupt {
 namespace {
@@ -83,7 +80,7 @@ std::optional<std::string> calc_output(const std::vector<std::string>& arguments
                                        std::ostream& err) {
   const CalcOptions options = read_calc_options(arguments);
   if (options.help) return kHelp;
-  if (options.version) return std::string(kProgram) + " " + PLYRUPT_VERSION + "\n";
+  if (options.version) return std::string(kProgram) + " " + kVersionString + "\n";
   if (options.list_materials) return material_list_text();
   if (!options.request) {
     err << kProgram << ": " << one_line(options.usage_error) << "\n";

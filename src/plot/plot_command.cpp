@@ -5,13 +5,10 @@
 #include "plot/envelope_read.h"
 #include "plot/output_target.h"
 #include "plot/svg_figure.h"
+#include "plyrupt/version.h"
 #include "textio/file_replace.h"
 #include "textio/system_failure.h"
 #include "textio/write_all.h"
-
-#ifndef PLYRUPT_VERSION
-#define PLYRUPT_VERSION "unknown"
-#endif
 
 namespace plyrupt {
 namespace {
@@ -120,7 +117,7 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
     return kExitSuccess;
   }
   if (request->version) {
-    out << kProgram << " " << PLYRUPT_VERSION << "\n";
+    out << kProgram << " " << kVersionString << "\n";
     return kExitSuccess;
   }
 

@@ -8,12 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "plyrupt/version.h"
 #include "textio/typed_numbers.h"
 #include "web/page_outputs.h"
-
-#ifndef PLYRUPT_VERSION
-#define PLYRUPT_VERSION "unknown"
-#endif
 
 #define PLYRUPT_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
@@ -143,7 +140,7 @@ int plyrupt_set_state(float sig11_plus, float sig11_minus, float sig22_plus, flo
 // text when there is no state yet or an argument is out of range.
 PLYRUPT_EXPORT("plyrupt_text") const char* plyrupt_text(int which, int criterion_number) {
   if (which == kTextMaterials) return answer(page_materials());
-  if (which == kTextVersion) return answer(PLYRUPT_VERSION);
+  if (which == kTextVersion) return answer(kVersionString);
   if (!g_state_set) return answer("");
   Criterion criterion{};
   switch (which) {
