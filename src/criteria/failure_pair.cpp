@@ -3,7 +3,7 @@
 namespace plyrupt {
 
 FailurePair failure_pair(Criterion criterion, float theta_radians, const Load& load,
-                         const StrengthSet& strengths) {
+                         const StrengthSet& strengths) noexcept {
   switch (criterion) {
     case Criterion::kMaxStress:
       return max_stress(theta_radians, load, strengths);

@@ -42,7 +42,8 @@ FailurePair max_stress_of_state(float theta_radians, const StressState& stress,
   return FailurePair{positive, negative};
 }
 
-FailurePair max_stress(float theta_radians, const Load& load, const StrengthSet& strengths) {
+FailurePair max_stress(float theta_radians, const Load& load,
+                       const StrengthSet& strengths) noexcept {
   return max_stress_of_state(theta_radians, load.direction(), strengths);
 }
 

@@ -8,7 +8,7 @@
 namespace plyrupt {
 
 FailurePair strength_ratio(Criterion criterion, float theta_radians, const StressState& stress,
-                           const StrengthSet& strengths) {
+                           const StrengthSet& strengths) noexcept {
   const SineCosine angle = sine_cosine(theta_radians);
   switch (criterion) {
     case Criterion::kMaxStress:
