@@ -12,7 +12,7 @@ WASM_DIR := build/wasm
 WEB_DIR := build/web
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps-build deps-test run test release test-sanitize verify-trig fuzz wasm web \
+.PHONY: deps-build deps-test run test release format-check test-sanitize verify-trig fuzz wasm web \
         bench-web package clean
 
 # The Debian packages a build or the tests need, installed where missing
@@ -40,6 +40,15 @@ test: deps-test
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+
+# Every C and C++ source laid out as .clang-format says (clang-format -i
+# FILE lays one out); CI runs this first.
+FORMAT_FILES = $(shell find src include tests python bench fuzz tools \
+                 -name '*.cpp' -o -name '*.h' -o -name '*.c' | LC_ALL=C sort)
+format-check:
+	@command -v clang-format > /dev/null || \
+	  { echo "clang-format (Debian package clang-format) is not installed"; exit 1; }
+	clang-format --dry-run -Werror $(FORMAT_FILES)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any
 # report fails the run.
