@@ -48,7 +48,8 @@ FORMAT_FILES = $(shell find src include tests python bench fuzz tools \
 format-check:
 	@command -v clang-format > /dev/null || \
 	  { echo "clang-format (Debian package clang-format) is not installed"; exit 1; }
-	clang-format --dry-run -Werror $(FORMAT_FILES)
+	@clang-format --dry-run -Werror $(FORMAT_FILES)
+	@echo "format-check: $(words $(FORMAT_FILES)) files, each as .clang-format lays it out"
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any
 # report fails the run.
