@@ -28,8 +28,8 @@ class MemorySink final : public LineSink {
   std::string text_;
 };
 
-constexpr LayoutItem kDataLine[] = {blanks(1), fixed(5, 1), blanks(2), exponent(12, 6),
-                                    blanks(5), exponent(12, 6)};
+constexpr LayoutItem kDataLine[] = {blanks(1),       fixed(5, 1), blanks(2),
+                                    exponent(12, 6), blanks(5),   exponent(12, 6)};
 
 void BM_EnvelopeDataLine(benchmark::State& state) {
   MemorySink sink;
@@ -47,7 +47,8 @@ void BM_EnvelopeDataLine(benchmark::State& state) {
 BENCHMARK(BM_EnvelopeDataLine)->Name("record/envelope_data_line");
 
 void BM_FreeFormStrengths(benchmark::State& state) {
-  constexpr std::string_view kLine = "   1500.00       1200.00       40.0000       200.000       70.0000\n";
+  constexpr std::string_view kLine =
+      "   1500.00       1200.00       40.0000       200.000       70.0000\n";
   float s[5] = {};
   for (auto _ : state) {
     TextLines source(kLine);

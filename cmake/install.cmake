@@ -74,11 +74,14 @@ foreach(component IN LISTS PLYRUPT_COMPONENTS)
           COMPONENT ${component})
 endforeach()
 
-# The public header, included as <plyrupt/criteria.h>.
+# The public headers, included as <plyrupt/criteria.h> and
+# <plyrupt/version.h> (the version written into the build tree).
 set(PLYRUPT_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/plyrupt)
 install(TARGETS plyrupt_criteria EXPORT plyruptTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 install(FILES ${PROJECT_SOURCE_DIR}/include/plyrupt/criteria.h
+              ${PROJECT_SOURCE_DIR}/include/plyrupt/export.h
+              ${PROJECT_BINARY_DIR}/include/plyrupt/version.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/plyrupt COMPONENT Development)
 install(EXPORT plyruptTargets NAMESPACE plyrupt:: DESTINATION ${PLYRUPT_CMAKE_DIR}
         COMPONENT Development)

@@ -1,7 +1,9 @@
-# The WebAssembly build beside a native one, for the tests that run it: a
-# second configure of this source tree with cmake/wasm32-wasi.cmake into
-# <build>/wasm, built with the native build (target plyrupt_wasm), where the
-# WASI toolchain is installed and PLYRUPT_WASM_TESTS is on. Sets
+# The WebAssembly build beside a native one, for the tests that run it and
+# the page the package installs: a second configure of this source tree by
+# the wasm preset into <build>/wasm, built with the native build's
+# installable files and tests (target plyrupt_wasm; `make run` leaves it
+# out), where the WASI toolchain is installed and PLYRUPT_WASM_TESTS is on.
+# Sets
 #   PLYRUPT_WASM_FOUND      whether the toolchain is there and the build made;
 #   PLYRUPT_WASM_MISSING    otherwise, what is missing, for the skip message;
 #   PLYRUPT_WASM_PACKAGES   the Debian packages that bring the toolchain;
@@ -39,17 +41,18 @@ endif()
 if(PLYRUPT_WASM_MISSING STREQUAL "")
   set(PLYRUPT_WASM_FOUND ON)
   include(ExternalProject)
-  # Configured and built with every native build; make stops there when the
-  # sources do not build for wasm32-wasi. The warnings are errors as in the
-  # native build.
+  # Configured by the wasm preset of CMakePresets.json, the one recipe of
+  # `make wasm` and `make web` too, so the page the package installs is the
+  # page `make web` writes. Built with every native build; make stops there
+  # when the sources do not build for wasm32-wasi. The warnings are errors as
+  # in the native build, and the tests' helper programs come with the tests.
   ExternalProject_Add(plyrupt_wasm
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${PLYRUPT_WASM_BUILD_DIR}
-    CMAKE_ARGS
-      -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/wasm32-wasi.cmake
-      -DCMAKE_BUILD_TYPE=Release
-      -DPLYRUPT_WERROR=${PLYRUPT_WERROR}
-      -DPLYRUPT_WASM_TEST_PROGRAMS=ON
+    CONFIGURE_COMMAND
+      ${CMAKE_COMMAND} --preset wasm -S <SOURCE_DIR> -B <BINARY_DIR> "-G${CMAKE_GENERATOR}"
+        -DPLYRUPT_WERROR=${PLYRUPT_WERROR}
+        -DPLYRUPT_WASM_TEST_PROGRAMS=${PLYRUPT_BUILD_TESTS}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     USES_TERMINAL_BUILD ON)

@@ -12,6 +12,7 @@
 #include "formats/envelope_format.h"
 #include "formats/materials.h"
 #include "plyrupt/criteria.h"
+#include "plyrupt/version.h"
 #include "ratio_arrays.h"
 
 namespace py = pybind11;
@@ -173,7 +174,7 @@ source the publication they come from. The same table as plyrupt-calc's.
 PYBIND11_MODULE(plyrupt, module) {
   using namespace plyrupt::python;
   module.doc() = kModuleDoc;
-  module.attr("__version__") = PLYRUPT_VERSION;
+  module.attr("__version__") = plyrupt::kVersionString;
   look_up_numpy();
   module.def("strength_ratio", &strength_ratio_arrays, kStrengthRatioDoc, py::arg("criterion"),
              py::arg("degrees"), py::arg("stress"), py::arg("strengths"));

@@ -9,12 +9,15 @@
 // a unit load. All arithmetic is single precision.
 //
 // Strengths must be positive and finite. Nothing checks it: other strengths
-// give whatever IEEE arithmetic gives, never a trap.
+// give whatever IEEE arithmetic gives, never a trap; so no function here
+// throws, except envelope(), which allocates its rows.
 #pragma once
 
 #include <cstddef>
 #include <span>
 #include <vector>
+
+#include "plyrupt/export.h"
 
 namespace plyrupt {
 
@@ -48,14 +51,14 @@ enum class Criterion { kMaxStress = 1, kTsaiHill = 2, kTsaiWu = 3 };
 
 class Load {  // a proportional plane load: one of the five patterns the closed forms solve
  public:
-  static Load uniaxial_x();               // (1, 0, 0)
-  static Load uniaxial_y();               // (0, 1, 0)
-  static Load shear();                    // (0, 0, 1)
-  static Load biaxial(float k);           // (1, k, 0)
-  static Load plane(float k1, float k2);  // (1, k1, k2)
+  [[nodiscard]] PLYRUPT_API static Load uniaxial_x() noexcept;               // (1, 0, 0)
+  [[nodiscard]] PLYRUPT_API static Load uniaxial_y() noexcept;               // (0, 1, 0)
+  [[nodiscard]] PLYRUPT_API static Load shear() noexcept;                    // (0, 0, 1)
+  [[nodiscard]] PLYRUPT_API static Load biaxial(float k) noexcept;           // (1, k, 0)
+  [[nodiscard]] PLYRUPT_API static Load plane(float k1, float k2) noexcept;  // (1, k1, k2)
   // The load as a stress state (SIGxx, SIGyy, TAUxy), with the component
   // that sets its scale equal to 1.
-  StressState direction() const;
+  [[nodiscard]] PLYRUPT_API StressState direction() const noexcept;
 
  private:
   enum class Pattern : unsigned char { kUniaxialX, kUniaxialY, kShear, kBiaxial, kPlane };
@@ -67,7 +70,7 @@ class Load {  // a proportional plane load: one of the five patterns the closed 
 
 // Degrees to radians as the program converts them: (degrees · pi) / 180 in
 // single precision, with pi = 3.1415927f, the float nearest to pi.
-float radians_from_degrees(float degrees);
+[[nodiscard]] PLYRUPT_API float radians_from_degrees(float degrees) noexcept;
 
 // The failure pair of `load` for fibres at `theta_radians`, by the criterion's
 // closed form for the load's pattern: the factors on the load at failure, in
@@ -76,7 +79,8 @@ float radians_from_degrees(float degrees);
 // Maximum stress: the least strength / |stress| over the three fibre-axis
 // stresses, the tension or compression strength chosen by the sign of each
 // normal stress.
-FailurePair max_stress(float theta_radians, const Load& load, const StrengthSet& strengths);
+[[nodiscard]] PLYRUPT_API FailurePair max_stress(float theta_radians, const Load& load,
+                                                 const StrengthSet& strengths) noexcept;
 
 // Tsai-Hill: SIG11²/X² - SIG11·SIG22/X² + SIG22²/Y² + TAU12²/S² = 1. For each
 // sense of the load, X is SIG11(+) when that sense puts the fibres in tension
@@ -85,16 +89,19 @@ FailurePair max_stress(float theta_radians, const Load& load, const StrengthSet&
 // the left-hand side is zero or below (only possible when a transverse
 // strength is at least twice the fibre strength of the same sign) the ply
 // never fails along that path: +Infinity.
-FailurePair tsai_hill(float theta_radians, const Load& load, const StrengthSet& strengths);
+[[nodiscard]] PLYRUPT_API FailurePair tsai_hill(float theta_radians, const Load& load,
+                                                const StrengthSet& strengths) noexcept;
 
 // Tsai-Wu: F1·SIG11 + F2·SIG22 + F11·SIG11² + F22·SIG22² + F66·TAU12²
 // + 2·F12·SIG11·SIG22 = 1 with the interaction term F12 = -1/2·sqrt(F11·F22).
 // Both magnitudes are the roots of one quadratic in the load factor.
-FailurePair tsai_wu(float theta_radians, const Load& load, const StrengthSet& strengths);
+[[nodiscard]] PLYRUPT_API FailurePair tsai_wu(float theta_radians, const Load& load,
+                                              const StrengthSet& strengths) noexcept;
 
 // One of the three above, chosen by `criterion`.
-FailurePair failure_pair(Criterion criterion, float theta_radians, const Load& load,
-                         const StrengthSet& strengths);
+[[nodiscard]] PLYRUPT_API FailurePair failure_pair(Criterion criterion, float theta_radians,
+                                                   const Load& load,
+                                                   const StrengthSet& strengths) noexcept;
 
 // The single-angle analysis: the failure pairs at one fibre angle under
 // uniaxial SIGxx, uniaxial SIGyy and pure shear TAUxy, each what
@@ -104,8 +111,8 @@ struct SingleAngleFailure {
   FailurePair sig_yy;
   FailurePair tau_xy;
 };
-SingleAngleFailure single_angle(Criterion criterion, float theta_radians,
-                                const StrengthSet& strengths);
+[[nodiscard]] PLYRUPT_API SingleAngleFailure single_angle(Criterion criterion, float theta_radians,
+                                                          const StrengthSet& strengths) noexcept;
 
 // The strength ratios of any plane stress state, not only the five patterns:
 // `positive` times the state, and `negative` times the reversed state, lie on
@@ -114,8 +121,9 @@ SingleAngleFailure single_angle(Criterion criterion, float theta_radians,
 // as above. Scaling the state by a > 0 scales both ratios by 1/a; a < 0 also
 // swaps them. A state of zeros gives +Infinity for both; a state with a NaN
 // in it gives NaN for both under every criterion.
-FailurePair strength_ratio(Criterion criterion, float theta_radians, const StressState& stress,
-                           const StrengthSet& strengths);
+[[nodiscard]] PLYRUPT_API FailurePair strength_ratio(Criterion criterion, float theta_radians,
+                                                     const StressState& stress,
+                                                     const StrengthSet& strengths) noexcept;
 
 // strength_ratio() over many states at once: ratios[i] is, to the bit, what
 // strength_ratio() gives for stresses[i]. For meshes of stress states, where
@@ -125,18 +133,21 @@ FailurePair strength_ratio(Criterion criterion, float theta_radians, const Stres
 // the rest of `ratios` is left as it was.
 //
 // All states at one fibre angle: its sine and cosine are taken once.
-void strength_ratios(Criterion criterion, float theta_radians,
-                     std::span<const StressState> stresses, const StrengthSet& strengths,
-                     std::span<FailurePair> ratios);
+PLYRUPT_API void strength_ratios(Criterion criterion, float theta_radians,
+                                 std::span<const StressState> stresses,
+                                 const StrengthSet& strengths,
+                                 std::span<FailurePair> ratios) noexcept;
 // Each state at its own fibre angle, theta_radians[i].
-void strength_ratios(Criterion criterion, std::span<const float> theta_radians,
-                     std::span<const StressState> stresses, const StrengthSet& strengths,
-                     std::span<FailurePair> ratios);
+PLYRUPT_API void strength_ratios(Criterion criterion, std::span<const float> theta_radians,
+                                 std::span<const StressState> stresses,
+                                 const StrengthSet& strengths,
+                                 std::span<FailurePair> ratios) noexcept;
 // Each state at its own fibre angle given in degrees, each converted by
 // radians_from_degrees() as the programs convert a typed angle.
-void strength_ratios_at_degrees(Criterion criterion, std::span<const float> degrees,
-                                std::span<const StressState> stresses, const StrengthSet& strengths,
-                                std::span<FailurePair> ratios);
+PLYRUPT_API void strength_ratios_at_degrees(Criterion criterion, std::span<const float> degrees,
+                                            std::span<const StressState> stresses,
+                                            const StrengthSet& strengths,
+                                            std::span<FailurePair> ratios) noexcept;
 
 // The rows of an envelope: +90 to -90 degrees in steps of half a degree.
 inline constexpr std::size_t kEnvelopeRows = 361;
@@ -153,7 +164,7 @@ struct EnvelopeRow {
 // half a degree. The angle starts at pi/2 and steps down by pi/360 by
 // repeated subtraction in single precision, so row 181 lies a hair above zero
 // (about 1.4e-4 degrees) and `degrees` is (theta_radians · 180) / pi.
-std::vector<EnvelopeRow> envelope(Criterion criterion, const Load& load,
-                                  const StrengthSet& strengths);  // the 361 rows, +90 to -90
+[[nodiscard]] PLYRUPT_API std::vector<EnvelopeRow> envelope(
+    Criterion criterion, const Load& load, const StrengthSet& strengths);  // the 361 rows
 
 }  // namespace plyrupt

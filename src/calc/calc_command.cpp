@@ -8,14 +8,11 @@
 #include "calc/laminate_output.h"
 #include "calc/material_list.h"
 #include "calc/table_output.h"
+#include "plyrupt/version.h"
 #include "request/option_scanner.h"
 #include "textio/system/exit_status.h"
 #include "textio/system/system_failure.h"
 #include "textio/system/write_all.h"
-
-#ifndef PLYRUPT_VERSION
-#define PLYRUPT_VERSION "unknown"
-#endif
 
 namespace plyrupt {
 namespace {
@@ -108,7 +105,7 @@ std::optional<std::string> calc_output(const std::vector<std::string>& arguments
       case CalcInformation::kHelp:
         return kHelp;
       case CalcInformation::kVersion:
-        return std::string(kProgram) + " " + PLYRUPT_VERSION + "\n";
+        return std::string(kProgram) + " " + kVersionString + "\n";
       case CalcInformation::kMaterials:
         break;
     }

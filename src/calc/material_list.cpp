@@ -1,6 +1,7 @@
 #include "calc/material_list.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "calc/table_output.h"
@@ -16,7 +17,11 @@ std::string material_list_text() {
   for (const Material& material : materials) {
     if (std::find(sources.begin(), sources.end(), material.source) == sources.end()) {
       sources.push_back(material.source);
-      source_marks.push_back("[" + std::to_string(sources.size()) + "]");
+      // "[1]", "[2]", ...: appended, as g++ 12 warns (-Wrestrict) about a
+      // literal put before a temporary string.
+      std::string mark = "[";
+      mark.append(std::to_string(sources.size())).append("]");
+      source_marks.push_back(std::move(mark));
     }
   }
 

@@ -6,7 +6,7 @@
 namespace plyrupt {
 
 FailurePair failure_pair(Criterion criterion, float theta_radians, const Load& load,
-                         const StrengthSet& strengths) {
+                         const StrengthSet& strengths) noexcept {
   return kernel::visit_criterion(criterion, [&]<typename Kernel>(Kernel) {
     return Kernel::closed_form(theta_radians, load, strengths);
   });

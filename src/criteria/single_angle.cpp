@@ -5,11 +5,10 @@
 namespace plyrupt {
 
 SingleAngleFailure single_angle(Criterion criterion, float theta_radians,
-                                const StrengthSet& strengths) {
-  return SingleAngleFailure{
-      failure_pair(criterion, theta_radians, Load::uniaxial_x(), strengths),
-      failure_pair(criterion, theta_radians, Load::uniaxial_y(), strengths),
-      failure_pair(criterion, theta_radians, Load::shear(), strengths)};
+                                const StrengthSet& strengths) noexcept {
+  return SingleAngleFailure{failure_pair(criterion, theta_radians, Load::uniaxial_x(), strengths),
+                            failure_pair(criterion, theta_radians, Load::uniaxial_y(), strengths),
+                            failure_pair(criterion, theta_radians, Load::shear(), strengths)};
 }
 
 }  // namespace plyrupt

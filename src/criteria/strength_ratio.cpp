@@ -10,7 +10,7 @@
 namespace plyrupt {
 
 FailurePair strength_ratio(Criterion criterion, float theta_radians, const StressState& stress,
-                           const StrengthSet& strengths) {
+                           const StrengthSet& strengths) noexcept {
   const SineCosine angle = sine_cosine(theta_radians);
   return kernel::visit_criterion(criterion, [&]<typename Kernel>(Kernel) {
     return to_public(

@@ -204,19 +204,19 @@ void strength_ratios_at_degrees(VectorWidth width, Criterion criterion,
 
 void strength_ratios(Criterion criterion, float theta_radians,
                      std::span<const StressState> stresses, const StrengthSet& strengths,
-                     std::span<FailurePair> ratios) {
+                     std::span<FailurePair> ratios) noexcept {
   strength_ratios(widest_vector_width(), criterion, theta_radians, stresses, strengths, ratios);
 }
 
 void strength_ratios(Criterion criterion, std::span<const float> theta_radians,
                      std::span<const StressState> stresses, const StrengthSet& strengths,
-                     std::span<FailurePair> ratios) {
+                     std::span<FailurePair> ratios) noexcept {
   strength_ratios(widest_vector_width(), criterion, theta_radians, stresses, strengths, ratios);
 }
 
 void strength_ratios_at_degrees(Criterion criterion, std::span<const float> degrees,
                                 std::span<const StressState> stresses, const StrengthSet& strengths,
-                                std::span<FailurePair> ratios) {
+                                std::span<FailurePair> ratios) noexcept {
   strength_ratios_at_degrees(widest_vector_width(), criterion, degrees, stresses, strengths,
                              ratios);
 }

@@ -122,7 +122,8 @@ float tsai_hill_pass(SineCosine angle, const StressState& state, const StrengthS
 
 }  // namespace
 
-FailurePair tsai_hill(float theta_radians, const Load& load, const StrengthSet& strengths) {
+FailurePair tsai_hill(float theta_radians, const Load& load,
+                      const StrengthSet& strengths) noexcept {
   const Pattern pattern = LoadAccess::pattern(load);
   const StressState direction = load.direction();
   const SineCosine angle = sine_cosine(theta_radians);

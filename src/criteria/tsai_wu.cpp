@@ -168,7 +168,7 @@ FailurePair general_pair(const WuCoefficients& f, const AnglePowers& p, float k1
 
 }  // namespace
 
-FailurePair tsai_wu(float theta_radians, const Load& load, const StrengthSet& strengths) {
+FailurePair tsai_wu(float theta_radians, const Load& load, const StrengthSet& strengths) noexcept {
   using Pattern = LoadAccess::Pattern;
   const WuCoefficients f = wu_coefficients(strengths);
   const AnglePowers p = angle_powers(theta_radians);

@@ -7,14 +7,11 @@
 #include "formats/envelope_read.h"
 #include "plot/output_target.h"
 #include "plot/svg_figure.h"
+#include "plyrupt/version.h"
 #include "textio/system/file_replace.h"
 #include "textio/system/exit_status.h"
 #include "textio/system/system_failure.h"
 #include "textio/system/write_all.h"
-
-#ifndef PLYRUPT_VERSION
-#define PLYRUPT_VERSION "unknown"
-#endif
 
 namespace plyrupt {
 namespace {
@@ -97,7 +94,7 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
     return kExitSuccess;
   }
   if (request->version) {
-    out << kProgram << " " << PLYRUPT_VERSION << "\n";
+    out << kProgram << " " << kVersionString << "\n";
     return kExitSuccess;
   }
 

@@ -2,13 +2,10 @@
 
 #include <utility>
 
+#include "plyrupt/version.h"
 #include "request/criterion_words.h"
 #include "request/state_words.h"
 #include "web/page_outputs.h"
-
-#ifndef PLYRUPT_VERSION
-#define PLYRUPT_VERSION "unknown"
-#endif
 
 namespace plyrupt {
 namespace {
@@ -35,7 +32,7 @@ std::vector<FieldRefusal> PageSession::set_state(std::string_view text) {
 }
 
 std::optional<std::string> PageSession::text(std::string_view name) {
-  if (name == "version") return std::string(PLYRUPT_VERSION);
+  if (name == "version") return std::string(kVersionString);
   if (name == "materials") return page_materials();
   if (!state_) return std::nullopt;
   const PageState& state = *state_;

@@ -15,6 +15,15 @@ namespace {
 // stores a NaN: a number beyond the float range fails its conversion.
 constexpr float kUnfilled = std::numeric_limits<float>::quiet_NaN();
 
+// A value quoted, then what is wrong with it: "'abc' is not a number". Built
+// by appends, as g++ 12 warns (-Wrestrict) about a literal put before a
+// temporary string.
+std::string value_message(std::string_view value, std::string_view what) {
+  std::string message = "'";
+  message.append(value).append("' ").append(what);
+  return message;
+}
+
 std::string values_text(std::size_t count) {
   return count == 1 ? "one value" : std::to_string(count) + " values";
 }
@@ -58,11 +67,11 @@ std::string offending_piece(std::string_view text) {
 }
 
 Refusal not_a_number(std::string_view piece) {
-  return {"'" + std::string(piece) + "' is not a number", "not-a-number"};
+  return {value_message(piece, "is not a number"), "not-a-number"};
 }
 
 Refusal not_finite(std::string_view piece) {
-  return {"'" + std::string(piece) + "' is not a finite number", "too-large"};
+  return {value_message(piece, "is not a finite number"), "too-large"};
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Evaluates the three criteria through the installed library. With the
 // fibres along x (0 degrees) each unit load meets one strength alone, so the
 // failure pair is the pair of strengths of that direction; at 30 degrees the
-// results are hand-worked values to five digits.
+// results are hand-worked values to five digits. The installed version
+// header must agree with the version of the CMake package.
 #include <plyrupt/criteria.h>
+#include <plyrupt/version.h>
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,5 +56,13 @@ int main() {
                        std::fabs(rows.back().degrees + 90.0f) < 1e-3f;
   std::printf("envelope: %zu rows%s\n", rows.size(), rows_ok ? "" : "  <- wrong");
   if (!rows_ok) ++failures;
+
+  const std::string parts = std::to_string(plyrupt::kVersionMajor) + "." +
+                            std::to_string(plyrupt::kVersionMinor) + "." +
+                            std::to_string(plyrupt::kVersionPatch);
+  const bool version_ok = parts == PACKAGE_VERSION && parts == plyrupt::kVersionString;
+  std::printf("version.h: %s (%s), package %s%s\n", plyrupt::kVersionString, parts.c_str(),
+              PACKAGE_VERSION, version_ok ? "" : "  <- wrong");
+  if (!version_ok) ++failures;
   return failures == 0 ? 0 : 1;
 }
