@@ -545,6 +545,23 @@ TEST(CalcLaminateFailure, EnvelopeOfTheCrossPlyInFourDirections) {
   }
 }
 
+// The text table states the last-ply rule with its discount and stop rule,
+// and rounds the cross-ply's levels to 420 and 2000 (2000 + 100d).
+TEST(CalcLaminateFailure, TheTextTableStatesTheLastPlyRule) {
+  const CalcRun run =
+      run_calc(kCrossPly3 + std::vector<std::string>{"--load", "1,0,0", "--criterion", "max-stress",
+                                                     "--factor-of-safety", "2", "--last-ply"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* text :
+       {"\nFirst-ply failure: ", "   max-stress          420          209     2       bottom",
+        "  matrix-tension\n", "\nLast-ply failure by ply discount, d = 1e-06, stop: first-fibre\n",
+        "a fibre failure sets its E1, E2, G12 and nu12 to d\n",
+        "   max-stress            2         2000     1       bottom  fibre-tension\n",
+        "   max-stress     ultimate         2000\n"}) {
+    EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+  }
+}
+
 // Status 2, nothing on standard output, and one line naming the option
 // before the hint.
 TEST(CalcLaminate, EveryBadLaminateWordIsOneLineNamingTheOption) {
