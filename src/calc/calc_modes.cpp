@@ -4,9 +4,9 @@
 
 #include "formats/criterion_names.h"
 #include "formats/envelope_csv.h"
-#include "formats/envelope_table.h"
 #include "formats/envelope_types.h"
 #include "formats/number_text.h"
+#include "formats/envelope_table.h"
 
 namespace plyrupt {
 namespace {
