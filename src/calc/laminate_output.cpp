@@ -7,47 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/laminate_cells.h"
+#include "calc/laminate_envelope_output.h"
 #include "calc/table_output.h"
-#include "formats/criterion_names.h"
 #include "formats/double_text.h"
 
 namespace plyrupt {
 namespace {
-
-// Width of a number column in the text tables: "-1.23457e+09" and a space.
-constexpr std::size_t kTextColumn = 13;
-constexpr std::size_t kLabelColumn = 6;
-
-constexpr std::string_view kFaceWords[] = {"bottom", "middle", "top"};
-
-std::string_view face_word(PlyFace face) { return kFaceWords[static_cast<std::size_t>(face)]; }
-
-std::string padded(std::string_view text, std::size_t width) {
-  std::string line(text.size() < width ? width - text.size() : 0, ' ');
-  return line += text;
-}
-
-std::string text_cell(double value) { return padded(table_double_text(value), kTextColumn); }
-
-std::string text_row(std::span<const double> values) {
-  std::string line;
-  for (const double value : values) line += text_cell(value);
-  return line + "\n";
-}
-
-// JSON has no infinity and no NaN: a value that overflowed is null.
-std::string json_number(double value) {
-  return std::isfinite(value) ? shortest_double_text(value) : "null";
-}
-
-std::string json_numbers(std::span<const double> values) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) text += ",";
-    text += json_number(values[i]);
-  }
-  return text + "]";
-}
 
 std::string json_matrix(const Matrix6& matrix) {
   std::string text = "[";
@@ -56,15 +22,6 @@ std::string json_matrix(const Matrix6& matrix) {
     text += json_numbers(matrix[row]);
   }
   return text + "]";
-}
-
-// The heading every text table opens with.
-std::string text_heading(const LaminateRequest& request) {
-  const Laminate& laminate = request.laminate;
-  return "Laminate:  " + request.layup + ", " + std::to_string(laminate.ply_count()) +
-         " plies of " + request.material_name + ", h = " + table_double_text(laminate.thickness()) +
-         "\n" + "Numbers rounded to " + std::to_string(kTableDigits) +
-         " significant digits; ply 1 is the bottom ply, at z = -h/2.\n";
 }
 
 std::array<double, 4> ply_values(const Laminate& laminate, std::size_t k) {
@@ -176,22 +133,6 @@ Result<std::vector<CriterionFailure>> failures_of(const LaminateRequest& request
   }
   return failures;
 }
-
-std::string_view word_of(Criterion criterion) { return criterion_word(criterion); }
-
-// A mode, face or ply where there is one; empty where the ratio is +Infinity.
-std::string mode_text(const std::optional<FailureMode>& mode) {
-  return mode ? std::string(failure_mode_word(*mode)) : std::string();
-}
-std::string face_text(const std::optional<PlyFace>& face) {
-  return face ? std::string(face_word(*face)) : std::string();
-}
-std::string ply_text(std::size_t ply) { return ply > 0 ? std::to_string(ply) : std::string(); }
-
-std::string json_word(std::string_view word) {
-  return word.empty() ? "null" : "\"" + std::string(word) + "\"";
-}
-std::string json_ply(std::size_t ply) { return ply > 0 ? std::to_string(ply) : "null"; }
 
 std::array<double, 6> resultants_of(const LaminateLoad& l) {
   return {l.nx, l.ny, l.nxy, l.mx, l.my, l.mxy};
@@ -313,8 +254,6 @@ std::string last_ply_csv(const LaminateRequest& request,
   }
   return text;
 }
-
-std::string text_word(std::string_view word) { return padded(word, kTextColumn); }
 
 std::string failure_text(const LaminateRequest& request, const LaminateResponse& response,
                          const std::vector<CriterionFailure>& failures) {
@@ -522,119 +461,6 @@ Result<std::string> load_output(const LaminateRequest& request, const LoadMode& 
   return load_text(request, mode, response, *failures);
 }
 
-// --laminate-envelope: per criterion the first-ply points of every
-// direction, then with --last-ply the last-ply points.
-
-struct EnvelopeCurve {
-  Criterion criterion;
-  std::string_view kind;  // "first-ply" or "last-ply"
-  std::vector<EnvelopePoint> points;
-};
-
-Result<std::vector<EnvelopeCurve>> envelope_curves(const LaminateRequest& request,
-                                                   const LaminateEnvelopeMode& mode,
-                                                   const LaminateAnalysis& analysis) {
-  std::vector<EnvelopeCurve> curves;
-  for (const Criterion criterion : request.criteria) {
-    Result<std::vector<EnvelopePoint>> first =
-        first_ply_envelope(criterion, analysis, mode.plane, mode.fixed);
-    if (!first) return first.refusal();
-    curves.push_back({criterion, "first-ply", std::move(*first)});
-    if (request.last_ply) {
-      Result<std::vector<EnvelopePoint>> last =
-          last_ply_envelope(criterion, analysis, mode.plane, mode.fixed, *request.last_ply);
-      if (!last) return last.refusal();
-      curves.push_back({criterion, "last-ply", std::move(*last)});
-    }
-  }
-  return curves;
-}
-
-std::string envelope_csv(const LaminateEnvelopeMode& mode,
-                         const std::vector<EnvelopeCurve>& curves) {
-  std::string text = "criterion,kind,x_name,y_name,direction,x,y,ratio,ply,face,mode\n";
-  const std::string names = std::string(load_component_word(mode.plane.x)) + "," +
-                            std::string(load_component_word(mode.plane.y)) + ",";
-  for (const EnvelopeCurve& curve : curves) {
-    const std::string opening =
-        std::string(word_of(curve.criterion)) + "," + std::string(curve.kind) + "," + names;
-    for (const EnvelopePoint& p : curve.points) {
-      text += opening + shortest_double_text(p.direction_degrees) + "," +
-              shortest_double_text(p.x) + "," + shortest_double_text(p.y) + "," +
-              shortest_double_text(p.ratio) + "," + ply_text(p.ply) + "," + face_text(p.face) +
-              "," + mode_text(p.mode) + "\n";
-    }
-  }
-  return text;
-}
-
-std::string envelope_json(const LaminateRequest& request, const LaminateEnvelopeMode& mode,
-                          const std::vector<EnvelopeCurve>& curves) {
-  std::string text = "{\"layup\":" + json_string(request.layup) +
-                     ",\"thickness\":" + json_number(request.laminate.thickness()) +
-                     ",\"x_name\":" + json_word(load_component_word(mode.plane.x)) +
-                     ",\"y_name\":" + json_word(load_component_word(mode.plane.y)) +
-                     ",\"directions\":" + std::to_string(mode.plane.directions) +
-                     ",\"temperature_change\":" + json_number(mode.fixed.delta_t) +
-                     ",\"moisture_change\":" + json_number(mode.fixed.delta_c) + ",\"envelopes\":[";
-  for (std::size_t c = 0; c < curves.size(); ++c) {
-    if (c > 0) text += ",";
-    text += "{\"criterion\":" + json_word(word_of(curves[c].criterion)) +
-            ",\"kind\":" + json_word(curves[c].kind) + ",\"points\":[";
-    const std::vector<EnvelopePoint>& points = curves[c].points;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      const EnvelopePoint& p = points[i];
-      if (i > 0) text += ",";
-      text += "{\"direction\":" + json_number(p.direction_degrees) + ",\"x\":" + json_number(p.x) +
-              ",\"y\":" + json_number(p.y) + ",\"ratio\":" + json_number(p.ratio) +
-              ",\"ply\":" + json_ply(p.ply) + ",\"face\":" + json_word(face_text(p.face)) +
-              ",\"mode\":" + json_word(mode_text(p.mode)) + "}";
-    }
-    text += "]}";
-  }
-  return text + "]}\n";
-}
-
-std::string envelope_text(const LaminateRequest& request, const LaminateEnvelopeMode& mode,
-                          const std::vector<EnvelopeCurve>& curves) {
-  const std::string_view x = load_component_word(mode.plane.x);
-  const std::string_view y = load_component_word(mode.plane.y);
-  std::string text = text_heading(request) + "Envelope:  " + std::string(x) + " against " +
-                     std::string(y) + ", " + std::to_string(mode.plane.directions) +
-                     " directions, dT = " + table_double_text(mode.fixed.delta_t) +
-                     ", dC = " + table_double_text(mode.fixed.delta_c) +
-                     "\nThe load (cos, sin) of each direction along " + std::string(x) + " and " +
-                     std::string(y) + " times the ratio R at failure (inf: never)\n\n" +
-                     text_word("criterion") + text_word("kind") + text_word("direction") +
-                     text_word(x) + text_word(y) + text_word("ratio") +
-                     padded("ply", kLabelColumn) + text_word("face") + "  mode\n";
-  for (const EnvelopeCurve& curve : curves) {
-    for (const EnvelopePoint& p : curve.points) {
-      text += text_word(word_of(curve.criterion)) + text_word(curve.kind) +
-              text_cell(p.direction_degrees) + text_cell(p.x) + text_cell(p.y) +
-              text_cell(p.ratio) + padded(ply_text(p.ply), kLabelColumn) +
-              text_word(face_text(p.face)) + "  " + mode_text(p.mode) + "\n";
-    }
-  }
-  return text;
-}
-
-Result<std::string> envelope_output(const LaminateRequest& request,
-                                    const LaminateEnvelopeMode& mode,
-                                    const LaminateAnalysis& analysis) {
-  const Result<std::vector<EnvelopeCurve>> curves = envelope_curves(request, mode, analysis);
-  if (!curves) return curves.refusal();
-  switch (request.format) {
-    case OutputFormat::kCsv:
-      return envelope_csv(mode, *curves);
-    case OutputFormat::kJson:
-      return envelope_json(request, mode, *curves);
-    case OutputFormat::kText:
-      break;
-  }
-  return envelope_text(request, mode, *curves);
-}
-
 }  // namespace
 
 Result<std::string> laminate_output(const LaminateRequest& request) {
@@ -644,7 +470,7 @@ Result<std::string> laminate_output(const LaminateRequest& request) {
     return load_output(request, *load, *analysis);
   }
   if (const auto* envelope = std::get_if<LaminateEnvelopeMode>(&request.mode)) {
-    return envelope_output(request, *envelope, *analysis);
+    return laminate_envelope_output(request, *envelope, *analysis);
   }
   switch (request.format) {
     case OutputFormat::kCsv:

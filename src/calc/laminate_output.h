@@ -19,9 +19,7 @@
 // that never comes is `inf`, its ply, face and mode empty; JSON has null.
 // --through-thickness keeps `ply,angle,face,z,sx,sy,sxy,s1,s2,s12`.
 //
-// --laminate-envelope CSV is one row per direction,
-// `criterion,kind,x_name,y_name,direction,x,y,ratio,ply,face,mode`: per
-// criterion the first-ply rows, then with --last-ply the last-ply rows.
+// --laminate-envelope is written by calc/laminate_envelope_output.h.
 #pragma once
 
 #include <string>
