@@ -528,6 +528,23 @@ TEST(CalcLaminateFailure, EnvelopeOfTheCrossPlyInFourDirections) {
     EXPECT_EQ(std::vector<std::string>(row.begin() + 8, row.end()),
               (std::vector<std::string>{want[i].ply, "bottom", want[i].mode}));
   }
+  // Cooled by 21 degrees with alpha2 = 1e-3 (0 across the 0 plies' fibres
+  // too): N^T_x = 10·1e-3·(-21) = -0.21 gives eps_x = -0.001, so the 90
+  // ply's sigma2 = 10·(-0.001 + 0.021) = 0.2 before any load, and at
+  // direction 0 it fails at (20 - 0.2)·7 = 138.6. The first-ply envelope
+  // holds the temperature change.
+  const CalcRun cooled = run_calc(
+      kCrossPly3 + std::vector<std::string>{"--laminate-envelope", "sx,sy", "--directions", "4",
+                                            "--criterion", "max-stress", "--expansion", "0,1e-3",
+                                            "--temperature-change", "-21", "--format", "csv"});
+  ASSERT_EQ(cooled.status, 0) << cooled.err;
+  const auto cooled_rows =
+      csv_block(cooled.out, "criterion,kind,x_name,y_name,direction,x,y,ratio,ply,face,mode");
+  ASSERT_EQ(cooled_rows.size(), 4U);
+  EXPECT_NEAR(number_of(cooled_rows[0][7]), 138.6, 1e-12);
+  EXPECT_EQ(cooled_rows[0][8], "2");
+  EXPECT_EQ(cooled_rows[0][10], "matrix-tension");
+
   // JSON holds the same points.
   const JsonValue json =
       json_of(kCrossPly3 + std::vector<std::string>{"--laminate-envelope", "sx,sy", "--directions",
