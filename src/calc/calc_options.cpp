@@ -43,6 +43,12 @@ constexpr OptionSpec kOptions[] = {
     {"temperature-change", 0, true},
     {"moisture-change", 0, true},
     {"through-thickness", 0, false},
+    {"factor-of-safety", 0, true},
+    {"last-ply", 0, false},
+    {"discount", 0, true},
+    {"stop", 0, true},
+    {"laminate-envelope", 0, true},
+    {"directions", 0, true},
 };
 
 struct FormatWord {

@@ -48,15 +48,24 @@ struct CalcRequest {
 // in-plane engineering constants.
 struct AbdMode {};
 
-// --layup SPEC ... --load NX,NY,NXY[,MX,MY,MXY]: the mid-plane response and
-// every ply face's strains and stresses; with --through-thickness the faces'
-// stresses alone as CSV.
+// --layup SPEC ... --load NX,NY,NXY[,MX,MY,MXY]: the mid-plane response,
+// every ply face's strains, stresses and strength ratios, and the first-ply
+// failure of each criterion; with --through-thickness the faces' stresses
+// alone as CSV.
 struct LoadMode {
   LaminateLoad load;
   bool through_thickness = false;
 };
 
-using LaminateMode = std::variant<AbdMode, LoadMode>;
+// --layup SPEC ... --laminate-envelope X,Y: the first-ply (and with
+// --last-ply the last-ply) envelope of each criterion in the plane of two
+// load components, the temperature and moisture change of `fixed` held.
+struct LaminateEnvelopeMode {
+  EnvelopePlane plane;
+  LaminateLoad fixed;
+};
+
+using LaminateMode = std::variant<AbdMode, LoadMode, LaminateEnvelopeMode>;
 
 struct LaminateRequest {
   std::string layup;          // as typed, for the heading
@@ -64,6 +73,9 @@ struct LaminateRequest {
   Laminate laminate;
   OutputFormat format = OutputFormat::kText;
   LaminateMode mode;
+  std::vector<Criterion> criteria;         // in output order, each once
+  std::optional<double> factor_of_safety;  // --factor-of-safety: margins with the ratios
+  std::optional<LastPlyOptions> last_ply;  // --last-ply: its discount and stop rule
 };
 
 // How the outputs name a material given by its values.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "request/criterion_words.h"
 #include "request/laminate_words.h"
 
 namespace plyrupt {
@@ -11,37 +12,124 @@ namespace {
 constexpr std::string_view kOptionPrefix = "--";
 
 // The single-ply options, which a laminate run does not take.
-constexpr std::string_view kSinglePlyOptions[] = {"angle", "envelope", "stress",   "k",
-                                                  "k1",    "k2",       "criterion"};
+constexpr std::string_view kSinglePlyOptions[] = {"angle", "envelope", "stress", "k", "k1", "k2"};
+
+// The options of failure, which a mode of failure takes.
+constexpr std::string_view kFailureOptions[] = {"criterion", "factor-of-safety", "last-ply"};
 
 std::optional<std::string_view> view_of(const std::optional<std::string>& text) {
   return text ? std::optional<std::string_view>(*text) : std::nullopt;
 }
 
+Refusal goes_with(std::string_view name, std::string_view mode) {
+  return Refusal{
+      "--" + std::string(name) + ": goes with " + std::string(mode) + ", which is not given",
+      "not-allowed"};
+}
+
+// The temperature and moisture change alone, as a first-ply envelope holds
+// them.
+Result<LaminateLoad> fixed_load_from(const ScannedCommandLine& line) {
+  return laminate_load_from_words(
+      {"0,0,0", view_of(line.value("temperature-change")), view_of(line.value("moisture-change"))},
+      kOptionPrefix);
+}
+
+Result<LaminateMode> envelope_mode_from(const ScannedCommandLine& line,
+                                        std::string_view plane_text) {
+  if (line.has("factor-of-safety")) return goes_with("factor-of-safety", "--load");
+  const Result<EnvelopePlane> plane =
+      envelope_plane_from_words(plane_text, view_of(line.value("directions")), kOptionPrefix);
+  if (!plane) return plane.refusal();
+  const Result<LaminateLoad> fixed = fixed_load_from(line);
+  if (!fixed) return fixed.refusal();
+  return LaminateMode{LaminateEnvelopeMode{*plane, *fixed}};
+}
+
 Result<LaminateMode> mode_from(const ScannedCommandLine& line, OutputFormat format) {
   const bool abd = line.has("abd");
   const std::optional<std::string> load = line.value("load");
+  const std::optional<std::string> envelope = line.value("laminate-envelope");
   if (abd && load) return Refusal{"--abd: not with --load; give one mode", "conflict"};
+  if (envelope && (abd || load)) {
+    return Refusal{
+        "--laminate-envelope: not with --" + std::string(abd ? "abd" : "load") + "; give one mode",
+        "conflict"};
+  }
+  if (!envelope && line.has("directions")) return goes_with("directions", "--laminate-envelope");
+  if (envelope) return envelope_mode_from(line, *envelope);
   if (!load) {
     for (const std::string_view name :
          {"temperature-change", "moisture-change", "through-thickness"}) {
-      if (line.has(name)) {
-        return Refusal{"--" + std::string(name) + ": goes with --load, which is not given",
-                       "not-allowed"};
-      }
+      if (line.has(name)) return goes_with(name, "--load");
     }
-    if (!abd) return Refusal{"--layup: give a mode, --abd or --load NX,NY,NXY", "missing"};
+    for (const std::string_view name : kFailureOptions) {
+      if (line.has(name)) return goes_with(name, "--load or --laminate-envelope");
+    }
+    if (!abd) {
+      return Refusal{"--layup: give a mode, --abd or --load NX,NY,NXY, or --laminate-envelope X,Y",
+                     "missing"};
+    }
     return LaminateMode{AbdMode{}};
   }
   const bool through_thickness = line.has("through-thickness");
   if (through_thickness && line.has("format") && format != OutputFormat::kCsv) {
     return Refusal{"--through-thickness: writes CSV; not with another --format", "conflict"};
   }
+  if (through_thickness) {
+    for (const std::string_view name : kFailureOptions) {
+      if (line.has(name)) {
+        return Refusal{"--" + std::string(name) +
+                           ": not with --through-thickness, which writes stresses alone",
+                       "conflict"};
+      }
+    }
+  }
   const Result<LaminateLoad> read = laminate_load_from_words(
       {*load, view_of(line.value("temperature-change")), view_of(line.value("moisture-change"))},
       kOptionPrefix);
   if (!read) return read.refusal();
   return LaminateMode{LoadMode{*read, through_thickness}};
+}
+
+Result<std::vector<Criterion>> criteria_from(const ScannedCommandLine& line) {
+  Result<std::vector<Criterion>> criteria =
+      criteria_from_text(line.value("criterion").value_or(std::string(kAllCriteriaWord)));
+  if (!criteria) return in_context("--criterion: ", criteria.refusal());
+  return criteria;
+}
+
+Result<std::optional<double>> factor_of_safety_from(const ScannedCommandLine& line) {
+  const std::optional<std::string> text = line.value("factor-of-safety");
+  if (!text) return std::optional<double>();
+  const Result<double> factor = factor_of_safety_from_words(*text, kOptionPrefix);
+  if (!factor) return factor.refusal();
+  return std::optional<double>(*factor);
+}
+
+// Last-ply failure's options; refused with a temperature or moisture change,
+// as the rule is for mechanical loads only.
+Result<std::optional<LastPlyOptions>> last_ply_from(const ScannedCommandLine& line,
+                                                    const LaminateMode& mode) {
+  if (!line.has("last-ply")) {
+    for (const std::string_view name : {"discount", "stop"}) {
+      if (line.has(name)) return goes_with(name, "--last-ply");
+    }
+    return std::optional<LastPlyOptions>();
+  }
+  const LaminateLoad* load = nullptr;
+  if (const auto* load_mode = std::get_if<LoadMode>(&mode)) load = &load_mode->load;
+  if (const auto* envelope = std::get_if<LaminateEnvelopeMode>(&mode)) load = &envelope->fixed;
+  if (load != nullptr && (load->delta_t != 0.0 || load->delta_c != 0.0)) {
+    return Refusal{std::string("--last-ply: not with ") +
+                       (load->delta_t != 0.0 ? "--temperature-change" : "--moisture-change") +
+                       "; last-ply failure is for mechanical loads only",
+                   "conflict"};
+  }
+  const Result<LastPlyOptions> options = last_ply_options_from_words(
+      {view_of(line.value("discount")), view_of(line.value("stop"))}, kOptionPrefix);
+  if (!options) return options.refusal();
+  return std::optional<LastPlyOptions>(*options);
 }
 
 }  // namespace
@@ -70,8 +158,20 @@ Result<LaminateRequest> read_laminate_options(const ScannedCommandLine& line, Ou
   if (!laminate) return laminate.refusal();
   const Result<LaminateMode> mode = mode_from(line, format);
   if (!mode) return mode.refusal();
-  return LaminateRequest{layup, material_name ? *material_name : std::string(kTypedMaterialName),
-                         std::move(*laminate), format, *mode};
+  const Result<std::vector<Criterion>> criteria = criteria_from(line);
+  if (!criteria) return criteria.refusal();
+  const Result<std::optional<double>> factor = factor_of_safety_from(line);
+  if (!factor) return factor.refusal();
+  const Result<std::optional<LastPlyOptions>> last_ply = last_ply_from(line, *mode);
+  if (!last_ply) return last_ply.refusal();
+  return LaminateRequest{layup,
+                         material_name ? *material_name : std::string(kTypedMaterialName),
+                         std::move(*laminate),
+                         format,
+                         *mode,
+                         *criteria,
+                         *factor,
+                         *last_ply};
 }
 
 }  // namespace plyrupt

@@ -9,9 +9,21 @@
 namespace plyrupt {
 
 // The options plyrupt-calc takes only with --layup.
-inline constexpr std::string_view kLaminateOnlyOptions[] = {
-    "ply-thickness", "stiffness",          "expansion",       "swelling",         "abd",
-    "load",          "temperature-change", "moisture-change", "through-thickness"};
+inline constexpr std::string_view kLaminateOnlyOptions[] = {"ply-thickness",
+                                                            "stiffness",
+                                                            "expansion",
+                                                            "swelling",
+                                                            "abd",
+                                                            "load",
+                                                            "temperature-change",
+                                                            "moisture-change",
+                                                            "through-thickness",
+                                                            "factor-of-safety",
+                                                            "last-ply",
+                                                            "discount",
+                                                            "stop",
+                                                            "laminate-envelope",
+                                                            "directions"};
 
 // The laminate request of a command line that has --layup.
 Result<LaminateRequest> read_laminate_options(const ScannedCommandLine& line, OutputFormat format);

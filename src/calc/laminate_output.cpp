@@ -2,50 +2,18 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "calc/laminate_cells.h"
+#include "calc/laminate_envelope_output.h"
 #include "calc/table_output.h"
 #include "formats/double_text.h"
 
 namespace plyrupt {
 namespace {
-
-// Width of a number column in the text tables: "-1.23457e+09" and a space.
-constexpr std::size_t kTextColumn = 13;
-constexpr std::size_t kLabelColumn = 6;
-
-constexpr std::string_view kFaceWords[] = {"bottom", "middle", "top"};
-
-std::string_view face_word(PlyFace face) { return kFaceWords[static_cast<std::size_t>(face)]; }
-
-std::string padded(std::string_view text, std::size_t width) {
-  std::string line(text.size() < width ? width - text.size() : 0, ' ');
-  return line += text;
-}
-
-std::string text_cell(double value) { return padded(table_double_text(value), kTextColumn); }
-
-std::string text_row(std::span<const double> values) {
-  std::string line;
-  for (const double value : values) line += text_cell(value);
-  return line + "\n";
-}
-
-// JSON has no infinity and no NaN: a value that overflowed is null.
-std::string json_number(double value) {
-  return std::isfinite(value) ? shortest_double_text(value) : "null";
-}
-
-std::string json_numbers(std::span<const double> values) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) text += ",";
-    text += json_number(values[i]);
-  }
-  return text + "]";
-}
 
 std::string json_matrix(const Matrix6& matrix) {
   std::string text = "[";
@@ -54,15 +22,6 @@ std::string json_matrix(const Matrix6& matrix) {
     text += json_numbers(matrix[row]);
   }
   return text + "]";
-}
-
-// The heading every text table opens with.
-std::string text_heading(const LaminateRequest& request) {
-  const Laminate& laminate = request.laminate;
-  return "Laminate:  " + request.layup + ", " + std::to_string(laminate.ply_count()) +
-         " plies of " + request.material_name + ", h = " + table_double_text(laminate.thickness()) +
-         "\n" + "Numbers rounded to " + std::to_string(kTableDigits) +
-         " significant digits; ply 1 is the bottom ply, at z = -h/2.\n";
 }
 
 std::array<double, 4> ply_values(const Laminate& laminate, std::size_t k) {
@@ -149,6 +108,210 @@ std::string abd_json(const LaminateRequest& request, const LaminateAnalysis& ana
          ",\"nuxy\":" + json_number(c.nuxy) + ",\"nuyx\":" + json_number(c.nuyx) + "}}\n";
 }
 
+// Failure by each criterion of the request: the ratios of every face, the
+// first-ply failure and, with --last-ply, the last-ply failure.
+struct CriterionFailure {
+  Criterion criterion;
+  std::vector<PlyRatios> ratios;
+  FirstPlyFailure first;
+  std::optional<LastPlyFailure> last;
+};
+
+Result<std::vector<CriterionFailure>> failures_of(const LaminateRequest& request,
+                                                  const LaminateAnalysis& analysis,
+                                                  const LaminateLoad& load) {
+  std::vector<CriterionFailure> failures;
+  for (const Criterion criterion : request.criteria) {
+    CriterionFailure failure{criterion, ply_ratios(criterion, analysis, load),
+                             first_ply_failure(criterion, analysis, load), std::nullopt};
+    if (request.last_ply) {
+      Result<LastPlyFailure> last = last_ply_failure(criterion, analysis, load, *request.last_ply);
+      if (!last) return last.refusal();
+      failure.last = std::move(*last);
+    }
+    failures.push_back(std::move(failure));
+  }
+  return failures;
+}
+
+std::array<double, 6> resultants_of(const LaminateLoad& l) {
+  return {l.nx, l.ny, l.nxy, l.mx, l.my, l.mxy};
+}
+
+constexpr std::string_view kLastPlyRuleWord = "ply-discount";
+// The rule of last-ply failure as the text table states it.
+constexpr std::string_view kLastPlyRule =
+    "The mechanical load grows in proportion. At each event the ply face with\n"
+    "the least ratio fails, one ply per event. A matrix or shear failure sets\n"
+    "the ply's E2 and G12 to d times their values and leaves it checked for\n"
+    "fibre failure alone; a fibre failure sets its E1, E2, G12 and nu12 to d\n"
+    "times theirs. The level of an event is the largest ratio so far.\n";
+
+std::string first_ply_json(const LaminateRequest& request,
+                           const std::vector<CriterionFailure>& failures) {
+  std::string text = ",\"first_ply_failure\":[";
+  for (std::size_t i = 0; i < failures.size(); ++i) {
+    const FirstPlyFailure& f = failures[i].first;
+    if (i > 0) text += ",";
+    text += "{\"criterion\":" + json_word(word_of(failures[i].criterion)) +
+            ",\"ratio\":" + json_number(f.ratio) + ",\"ply\":" + json_ply(f.ply) +
+            ",\"face\":" + json_word(face_text(f.face)) +
+            ",\"mode\":" + json_word(mode_text(f.mode)) +
+            ",\"load\":" + json_numbers(resultants_of(f.load));
+    if (request.factor_of_safety) {
+      text += ",\"margin_of_safety\":" +
+              json_number(margin_of_safety(f.ratio, *request.factor_of_safety));
+    }
+    text += "}";
+  }
+  return text + "]";
+}
+
+std::string last_ply_json_object(const LaminateRequest& request, const CriterionFailure& failure,
+                                 bool named) {
+  const LastPlyFailure& last = *failure.last;
+  std::string text = "{";
+  if (named) text += "\"criterion\":" + json_word(word_of(failure.criterion)) + ",";
+  text += "\"rule\":" + json_word(kLastPlyRuleWord) +
+          ",\"discount\":" + json_number(request.last_ply->discount) +
+          ",\"stop\":" + json_word(stop_rule_word(request.last_ply->stop)) + ",\"events\":[";
+  for (std::size_t i = 0; i < last.events.size(); ++i) {
+    const PlyFailureEvent& e = last.events[i];
+    if (i > 0) text += ",";
+    text += "{\"level\":" + json_number(e.level) + ",\"ply\":" + std::to_string(e.ply) +
+            ",\"face\":" + json_word(face_word(e.face)) +
+            ",\"mode\":" + json_word(failure_mode_word(e.mode)) + "}";
+  }
+  return text + "],\"ultimate\":" + json_number(last.ultimate) + "}";
+}
+
+// One criterion's last-ply failure is an object; several are a list.
+std::string last_ply_json(const LaminateRequest& request,
+                          const std::vector<CriterionFailure>& failures) {
+  if (!request.last_ply) return "";
+  if (failures.size() == 1) {
+    return ",\"last_ply_failure\":" + last_ply_json_object(request, failures[0], false);
+  }
+  std::string text = ",\"last_ply_failure\":[";
+  for (std::size_t i = 0; i < failures.size(); ++i) {
+    if (i > 0) text += ",";
+    text += last_ply_json_object(request, failures[i], true);
+  }
+  return text + "]";
+}
+
+// The ratio and mode objects of one face, keyed by criterion word.
+std::string face_ratio_json(const std::vector<CriterionFailure>& failures, std::size_t ply,
+                            std::size_t face) {
+  std::string ratios = ",\"ratio\":{";
+  std::string modes = ",\"mode\":{";
+  for (std::size_t i = 0; i < failures.size(); ++i) {
+    const FaceRatio& r = failures[i].ratios[ply].faces[face];
+    const std::string key = "\"" + std::string(word_of(failures[i].criterion)) + "\":";
+    if (i > 0) {
+      ratios += ",";
+      modes += ",";
+    }
+    ratios += key + json_number(r.ratio);
+    modes += key + json_word(mode_text(r.mode));
+  }
+  return ratios + "}" + modes + "}";
+}
+
+std::string first_ply_csv(const LaminateRequest& request,
+                          const std::vector<CriterionFailure>& failures) {
+  std::string text = "\ncriterion,ratio,ply,face,mode,nx,ny,nxy,mx,my,mxy";
+  text += request.factor_of_safety ? ",margin\n" : "\n";
+  for (const CriterionFailure& failure : failures) {
+    const FirstPlyFailure& f = failure.first;
+    text += std::string(word_of(failure.criterion)) + "," + shortest_double_text(f.ratio) + "," +
+            ply_text(f.ply) + "," + face_text(f.face) + "," + mode_text(f.mode);
+    for (const double value : resultants_of(f.load)) text += "," + shortest_double_text(value);
+    if (request.factor_of_safety) {
+      text += "," + shortest_double_text(margin_of_safety(f.ratio, *request.factor_of_safety));
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+std::string last_ply_csv(const LaminateRequest& request,
+                         const std::vector<CriterionFailure>& failures) {
+  if (!request.last_ply) return "";
+  std::string text = "\ncriterion,stop,discount,event,level,ply,face,mode\n";
+  const std::string rule = std::string(stop_rule_word(request.last_ply->stop)) + "," +
+                           shortest_double_text(request.last_ply->discount) + ",";
+  for (const CriterionFailure& failure : failures) {
+    const std::string opening = std::string(word_of(failure.criterion)) + "," + rule;
+    const LastPlyFailure& last = *failure.last;
+    for (std::size_t i = 0; i < last.events.size(); ++i) {
+      const PlyFailureEvent& e = last.events[i];
+      text += opening + std::to_string(i + 1) + "," + shortest_double_text(e.level) + "," +
+              std::to_string(e.ply) + "," + std::string(face_word(e.face)) + "," +
+              std::string(failure_mode_word(e.mode)) + "\n";
+    }
+    text += opening + "ultimate," + shortest_double_text(last.ultimate) + ",,,\n";
+  }
+  return text;
+}
+
+std::string failure_text(const LaminateRequest& request, const LaminateResponse& response,
+                         const std::vector<CriterionFailure>& failures) {
+  std::string text =
+      "\nStrength ratios of the ply faces: the factor on N and M at failure (inf: never)\n" +
+      padded("ply", kLabelColumn) + text_word("face") + text_word("criterion") +
+      text_word("ratio") + "  mode\n";
+  for (std::size_t k = 0; k < response.plies.size(); ++k) {
+    for (std::size_t f = 0; f < response.plies[k].faces.size(); ++f) {
+      for (const CriterionFailure& failure : failures) {
+        const FaceRatio& r = failure.ratios[k].faces[f];
+        text += padded(std::to_string(k + 1), kLabelColumn) +
+                text_word(face_word(response.plies[k].faces[f].face)) +
+                text_word(word_of(failure.criterion)) + text_cell(r.ratio) + "  " +
+                mode_text(r.mode) + "\n";
+      }
+    }
+  }
+  text +=
+      "\nFirst-ply failure: the least ratio of the bottom and top faces, and the load at "
+      "failure\n" +
+      text_word("criterion") + text_word("ratio");
+  if (request.factor_of_safety) text += text_word("margin");
+  text += padded("ply", kLabelColumn) + text_word("face");
+  for (const std::string_view name : {"nx", "ny", "nxy", "mx", "my", "mxy"}) {
+    text += text_word(name);
+  }
+  text += "  mode\n";
+  for (const CriterionFailure& failure : failures) {
+    const FirstPlyFailure& f = failure.first;
+    text += text_word(word_of(failure.criterion)) + text_cell(f.ratio);
+    if (request.factor_of_safety) {
+      text += text_cell(margin_of_safety(f.ratio, *request.factor_of_safety));
+    }
+    text += padded(ply_text(f.ply), kLabelColumn) + text_word(face_text(f.face));
+    for (const double value : resultants_of(f.load)) text += text_cell(value);
+    text += "  " + mode_text(f.mode) + "\n";
+  }
+  if (!request.last_ply) return text;
+  text +=
+      "\nLast-ply failure by ply discount, d = " + table_double_text(request.last_ply->discount) +
+      ", stop: " + std::string(stop_rule_word(request.last_ply->stop)) + "\n" +
+      std::string(kLastPlyRule) + text_word("criterion") + text_word("event") + text_word("level") +
+      padded("ply", kLabelColumn) + text_word("face") + "  mode\n";
+  for (const CriterionFailure& failure : failures) {
+    const LastPlyFailure& last = *failure.last;
+    for (std::size_t i = 0; i < last.events.size(); ++i) {
+      const PlyFailureEvent& e = last.events[i];
+      text += text_word(word_of(failure.criterion)) + text_word(std::to_string(i + 1)) +
+              text_cell(e.level) + padded(std::to_string(e.ply), kLabelColumn) +
+              text_word(face_word(e.face)) + "  " + std::string(failure_mode_word(e.mode)) + "\n";
+    }
+    text += text_word(word_of(failure.criterion)) + text_word("ultimate") +
+            text_cell(last.ultimate) + "\n";
+  }
+  return text;
+}
+
 // --load: one row per ply face, the unit that first-ply failure will extend.
 
 struct FaceRow {
@@ -184,24 +347,42 @@ constexpr std::string_view kStrainColumns[] = {"z",  "ex", "ey",  "gxy", "sx", "
                                                "e1", "e2", "g12", "s1",  "s2", "s12"};
 constexpr std::string_view kStressColumns[] = {"z", "sx", "sy", "sxy", "s1", "s2", "s12"};
 
-std::string faces_csv(const LaminateRequest& request, const LaminateResponse& response,
-                      bool strains) {
+std::string csv_header(std::span<const std::string_view> columns) {
   std::string text = "ply,angle,face";
-  for (const std::string_view column : strains
-                                           ? std::span<const std::string_view>(kStrainColumns)
-                                           : std::span<const std::string_view>(kStressColumns)) {
-    text += "," + std::string(column);
-  }
-  text += "\n";
-  for (const FaceRow& row : face_rows(request, response)) {
-    text += std::to_string(row.ply) + "," + shortest_double_text(row.angle) + "," +
-            std::string(face_word(row.face->face));
-    for (const double value : row_values(row, strains)) {
-      text += "," + shortest_double_text(value);
-    }
-    text += "\n";
-  }
+  for (const std::string_view column : columns) text += "," + std::string(column);
   return text;
+}
+
+std::string csv_face_cells(const FaceRow& row, bool strains) {
+  std::string text = std::to_string(row.ply) + "," + shortest_double_text(row.angle) + "," +
+                     std::string(face_word(row.face->face));
+  for (const double value : row_values(row, strains)) text += "," + shortest_double_text(value);
+  return text;
+}
+
+std::string through_thickness_csv(const LaminateRequest& request,
+                                  const LaminateResponse& response) {
+  std::string text = csv_header(kStressColumns) + "\n";
+  for (const FaceRow& row : face_rows(request, response)) text += csv_face_cells(row, false) + "\n";
+  return text;
+}
+
+// Each face's row once per criterion, with its ratio and mode; then the
+// first-ply failures and, with --last-ply, the events, each block after an
+// empty line.
+std::string faces_csv(const LaminateRequest& request, const LaminateResponse& response,
+                      const std::vector<CriterionFailure>& failures) {
+  std::string text = csv_header(kStrainColumns) + ",criterion,ratio,mode\n";
+  const std::vector<FaceRow> rows = face_rows(request, response);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string cells = csv_face_cells(rows[i], true);
+    for (const CriterionFailure& failure : failures) {
+      const FaceRatio& r = failure.ratios[i / 3].faces[i % 3];
+      text += cells + "," + std::string(word_of(failure.criterion)) + "," +
+              shortest_double_text(r.ratio) + "," + mode_text(r.mode) + "\n";
+    }
+  }
+  return text + first_ply_csv(request, failures) + last_ply_csv(request, failures);
 }
 
 std::string load_heading(const LaminateLoad& load) {
@@ -213,7 +394,8 @@ std::string load_heading(const LaminateLoad& load) {
 }
 
 std::string load_text(const LaminateRequest& request, const LoadMode& mode,
-                      const LaminateResponse& response) {
+                      const LaminateResponse& response,
+                      const std::vector<CriterionFailure>& failures) {
   std::string text = text_heading(request) + load_heading(mode.load) +
                      "\nMid-plane strains (ex0, ey0, gxy0) and curvatures (kx, ky, kxy)\n" +
                      text_row(response.midplane.strain) + text_row(response.midplane.curvature) +
@@ -227,11 +409,12 @@ std::string load_text(const LaminateRequest& request, const LoadMode& mode,
     text += padded(std::to_string(row.ply), kLabelColumn) + text_cell(row.angle) +
             padded(face_word(row.face->face), kTextColumn) + text_row(row_values(row, true));
   }
-  return text;
+  return text + failure_text(request, response, failures);
 }
 
 std::string load_json(const LaminateRequest& request, const LoadMode& mode,
-                      const LaminateResponse& response) {
+                      const LaminateResponse& response,
+                      const std::vector<CriterionFailure>& failures) {
   const LaminateLoad& l = mode.load;
   const double resultants[] = {l.nx, l.ny, l.nxy, l.mx, l.my, l.mxy};
   std::string text = "{\"layup\":" + json_string(request.layup) +
@@ -253,26 +436,29 @@ std::string load_json(const LaminateRequest& request, const LoadMode& mode,
               "\",\"z\":" + json_number(face.z) + ",\"strain_xy\":" + json_numbers(face.strain_xy) +
               ",\"stress_xy\":" + json_numbers(face.stress_xy) +
               ",\"strain_12\":" + json_numbers(face.strain_12) +
-              ",\"stress_12\":" + json_numbers(face.stress_12) + "}";
+              ",\"stress_12\":" + json_numbers(face.stress_12) + face_ratio_json(failures, k, f) +
+              "}";
     }
     text += "]}";
   }
-  return text + "]}\n";
+  return text + "]" + first_ply_json(request, failures) + last_ply_json(request, failures) + "}\n";
 }
 
-std::string load_output(const LaminateRequest& request, const LoadMode& mode,
-                        const LaminateAnalysis& analysis) {
+Result<std::string> load_output(const LaminateRequest& request, const LoadMode& mode,
+                                const LaminateAnalysis& analysis) {
   const LaminateResponse response = laminate_response(analysis, mode.load);
-  if (mode.through_thickness) return faces_csv(request, response, false);
+  if (mode.through_thickness) return through_thickness_csv(request, response);
+  const Result<std::vector<CriterionFailure>> failures = failures_of(request, analysis, mode.load);
+  if (!failures) return failures.refusal();
   switch (request.format) {
     case OutputFormat::kCsv:
-      return faces_csv(request, response, true);
+      return faces_csv(request, response, *failures);
     case OutputFormat::kJson:
-      return load_json(request, mode, response);
+      return load_json(request, mode, response, *failures);
     case OutputFormat::kText:
       break;
   }
-  return load_text(request, mode, response);
+  return load_text(request, mode, response, *failures);
 }
 
 }  // namespace
@@ -282,6 +468,9 @@ Result<std::string> laminate_output(const LaminateRequest& request) {
   if (!analysis) return analysis.refusal();
   if (const auto* load = std::get_if<LoadMode>(&request.mode)) {
     return load_output(request, *load, *analysis);
+  }
+  if (const auto* envelope = std::get_if<LaminateEnvelopeMode>(&request.mode)) {
+    return laminate_envelope_output(request, *envelope, *analysis);
   }
   switch (request.format) {
     case OutputFormat::kCsv:

@@ -1,6 +1,9 @@
 #include "request/laminate_words.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "formats/materials.h"
 #include "request/word_list.h"
@@ -103,6 +106,21 @@ std::string_view word_of_problem(const std::string& problem) {
   return "strengths";
 }
 
+constexpr LoadComponent kLoadComponents[] = {
+    LoadComponent::kNx, LoadComponent::kNy, LoadComponent::kNxy,
+    LoadComponent::kMx, LoadComponent::kMy, LoadComponent::kMxy,
+    LoadComponent::kSx, LoadComponent::kSy, LoadComponent::kSxy};
+constexpr StopRule kStopRules[] = {StopRule::kFirstFibre, StopRule::kAll};
+
+// The resultant a component acts on: an average stress acts on its force.
+std::size_t resultant_index(LoadComponent component) {
+  return static_cast<std::size_t>(component) % kForceAndMomentCount;
+}
+
+// The average stresses sx, sy and sxy follow the six resultants in
+// LoadComponent, so their index less 6 is that of the force they scale.
+static_assert(static_cast<std::size_t>(LoadComponent::kSx) == kForceAndMomentCount);
+
 }  // namespace
 
 Result<double> double_from_text(std::string_view text) {
@@ -202,6 +220,92 @@ Result<LaminateLoad> laminate_load_from_words(const LoadWords& words, std::strin
     load.delta_c = *dc;
   }
   return load;
+}
+
+Result<double> factor_of_safety_from_words(std::string_view text, std::string_view prefix) {
+  const Result<double> value = double_from_text(text);
+  if (!value) return of_word(prefix, kFactorOfSafetyWord, value.refusal());
+  if (!(*value > 0.0)) {
+    return of_word(
+        prefix, kFactorOfSafetyWord,
+        Refusal{"must be a positive number, not " + std::string(trimmed(text)), "not-positive"});
+  }
+  return value;
+}
+
+Result<LastPlyOptions> last_ply_options_from_words(const LastPlyWords& words,
+                                                   std::string_view prefix) {
+  LastPlyOptions options;
+  if (words.discount) {
+    const Result<double> d = double_from_text(*words.discount);
+    if (!d) return of_word(prefix, kDiscountWord, d.refusal());
+    if (!(*d > 0.0 && *d < 1.0)) {
+      return of_word(
+          prefix, kDiscountWord,
+          Refusal{"must lie between 0 and 1, not " + std::string(trimmed(*words.discount)),
+                  *d > 0.0 ? "too-large" : "not-positive"});
+    }
+    options.discount = *d;
+  }
+  if (words.stop) {
+    const auto* rule = std::find_if(std::begin(kStopRules), std::end(kStopRules),
+                                    [&](StopRule r) { return stop_rule_word(r) == *words.stop; });
+    if (rule == std::end(kStopRules)) {
+      return of_word(prefix, kStopWord,
+                     Refusal{"unknown stop rule '" + std::string(*words.stop) + "' (" +
+                                 comma_list(kStopRules, stop_rule_word) + ")",
+                             "unknown-word"});
+    }
+    options.stop = *rule;
+  }
+  return options;
+}
+
+Result<LoadComponent> load_component_from_text(std::string_view word) {
+  for (const LoadComponent component : kLoadComponents) {
+    if (load_component_word(component) == word) return component;
+  }
+  return Refusal{"unknown load component '" + std::string(word) + "' (" +
+                     comma_list(kLoadComponents, load_component_word) + ")",
+                 "unknown-word"};
+}
+
+Result<EnvelopePlane> envelope_plane_from_words(std::string_view components,
+                                                std::optional<std::string_view> directions,
+                                                std::string_view prefix) {
+  const std::vector<std::string_view> words = places_of(components);
+  if (words.size() != 2) {
+    return of_word(
+        prefix, kLaminateEnvelopeWord,
+        Refusal{"needs two load components X,Y, not " + std::to_string(words.size()), "count"});
+  }
+  const Result<LoadComponent> x = load_component_from_text(trimmed(words[0]));
+  if (!x) return of_word(prefix, kLaminateEnvelopeWord, x.refusal());
+  const Result<LoadComponent> y = load_component_from_text(trimmed(words[1]));
+  if (!y) return of_word(prefix, kLaminateEnvelopeWord, y.refusal());
+  if (resultant_index(*x) == resultant_index(*y)) {
+    return of_word(prefix, kLaminateEnvelopeWord,
+                   Refusal{"an envelope needs two different load components, not " +
+                               std::string(load_component_word(*x)) + " and " +
+                               std::string(load_component_word(*y)),
+                           "conflict"});
+  }
+  EnvelopePlane plane{*x, *y};
+  if (directions) {
+    const std::string_view text = trimmed(*directions);
+    std::size_t n = 0;
+    const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || read.ec != std::errc() || read.ptr != text.data() + text.size() || n < 1 ||
+        n > kMaxEnvelopeDirections) {
+      return of_word(
+          prefix, kDirectionsWord,
+          Refusal{"needs a whole number from 1 to " + std::to_string(kMaxEnvelopeDirections) +
+                      ", not '" + std::string(*directions) + "'",
+                  "not-allowed"});
+    }
+    plane.directions = n;
+  }
+  return plane;
 }
 
 }  // namespace plyrupt

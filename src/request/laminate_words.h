@@ -60,9 +60,38 @@ inline constexpr std::string_view kLoadWord = "load";
 inline constexpr std::string_view kTemperatureWord = "temperature-change";
 inline constexpr std::string_view kMoistureWord = "moisture-change";
 
+inline constexpr std::string_view kFactorOfSafetyWord = "factor-of-safety";
+inline constexpr std::string_view kDiscountWord = "discount";
+inline constexpr std::string_view kStopWord = "stop";
+inline constexpr std::string_view kLaminateEnvelopeWord = "laminate-envelope";
+inline constexpr std::string_view kDirectionsWord = "directions";
+
 // The load: three force resultants, or those and three moment resultants
 // (4 or 5 values are refused), with the temperature and moisture change
 // (0 where not given).
 Result<LaminateLoad> laminate_load_from_words(const LoadWords& words, std::string_view prefix);
+
+// A factor of safety: a positive finite number.
+Result<double> factor_of_safety_from_words(std::string_view text, std::string_view prefix);
+
+// The words of last-ply failure, each as typed, or nothing where not given.
+struct LastPlyWords {
+  std::optional<std::string_view> discount = std::nullopt;  // D, in (0, 1); default 1e-6
+  std::optional<std::string_view> stop = std::nullopt;      // first-fibre (default) or all
+};
+Result<LastPlyOptions> last_ply_options_from_words(const LastPlyWords& words,
+                                                   std::string_view prefix);
+
+// The load component of that exact word: nx, ny, nxy, mx, my, mxy, sx, sy or
+// sxy.
+Result<LoadComponent> load_component_from_text(std::string_view word);
+
+// The plane of an envelope: "X,Y", two components that act on different
+// resultants (nx with sx is refused), and the number of directions, a
+// whole number from 1 to kMaxEnvelopeDirections (default 360).
+Result<EnvelopePlane> envelope_plane_from_words(std::string_view components,
+                                                std::optional<std::string_view> directions,
+                                                std::string_view prefix);
+inline constexpr std::size_t kMaxEnvelopeDirections = 100000;
 
 }  // namespace plyrupt

@@ -342,6 +342,12 @@ TEST(CalcHelp, HelpAndVersionOnStandardOutput) {
                              "--temperature-change",
                              "--moisture-change",
                              "--through-thickness",
+                             "--factor-of-safety",
+                             "--last-ply",
+                             "--discount",
+                             "--stop",
+                             "--laminate-envelope",
+                             "--directions",
                              "z = -h/2"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }

@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "calc_run.h"
@@ -237,6 +239,346 @@ TEST(CalcLaminate, ThroughThicknessIsOneCsvRowPerPlyFace) {
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 13);
 }
 
+// [0/90/0] of plies 1 thick, nu12 = 0, strengths X 1000/800, Y 20/100,
+// S 40. A11 = 2·100 + 10 = 210, A22 = 2·10 + 100 = 120, A66 = 3·5 = 15,
+// A12 = B = 0. Under Nx = 1, eps_x = 1/210: the 0 plies carry
+// sigma1 = 10/21, the 90 ply sigma2 = 1/21. Each stress is uniaxial in its
+// ply, so every criterion fails it at its strength (Tsai-Wu's uniaxial
+// roots are the strengths): the 90 ply at R = 20·21 = 420, in matrix
+// tension, both faces alike (the bottom is reported); the 0 plies at
+// 1000·21/10 = 2100 in fibre tension. Under Nxy = 1, tau12 = 5/15 = 1/3 in
+// every ply: R = 40·3 = 120 in shear, ply 1 first.
+const std::vector<std::string> kCrossPly3 = {
+    "--layup",     "[0/90/0]",           "--stiffness",     "100,10,5,0",
+    "--strengths", "1000,800,20,100,40", "--ply-thickness", "1"};
+
+const char* const kCriterionWords[] = {"max-stress", "tsai-hill", "tsai-wu"};
+
+std::vector<std::string> fields_of(std::string_view line) {
+  std::vector<std::string> fields;
+  for (;;) {
+    const std::size_t comma = line.find(',');
+    fields.emplace_back(line.substr(0, comma));
+    if (comma == std::string_view::npos) return fields;
+    line.remove_prefix(comma + 1);
+  }
+}
+
+// The lines of the CSV block that opens with `header`, up to an empty line.
+std::vector<std::vector<std::string>> csv_block(const std::string& csv, const std::string& header) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t at = csv.find(header + "\n");
+  EXPECT_NE(at, std::string::npos) << header << "\n" << csv;
+  if (at == std::string::npos) return rows;
+  at += header.size() + 1;
+  while (at < csv.size() && csv[at] != '\n') {
+    const std::size_t end = csv.find('\n', at);
+    rows.push_back(fields_of(std::string_view(csv).substr(at, end - at)));
+    at = end + 1;
+  }
+  return rows;
+}
+
+double number_of(const std::string& text) {
+  double d = 0.0;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), d);
+  EXPECT_TRUE(read.ec == std::errc() && read.ptr == text.data() + text.size()) << text;
+  return d;
+}
+
+TEST(CalcLaminateFailure, FirstPlyFailureOfTheCrossPlyInJson) {
+  struct Case {
+    std::string load;
+    double ratio;
+    double ply;
+    std::string face;
+    std::string mode;
+    double failure_load[6];
+  };
+  const Case cases[] = {
+      {"1,0,0", 420, 2, "bottom", "matrix-tension", {420, 0, 0, 0, 0, 0}},
+      {"0,0,1", 120, 1, "bottom", "shear", {0, 0, 120, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.load);
+    const JsonValue json =
+        json_of(kCrossPly3 + std::vector<std::string>{"--load", c.load, "--factor-of-safety", "2"});
+    const JsonValue& failures = member(json, "first_ply_failure");
+    ASSERT_EQ(failures.items.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) {
+      const JsonValue& f = failures.items[i];
+      SCOPED_TRACE(kCriterionWords[i]);
+      EXPECT_EQ(member(f, "criterion").text, kCriterionWords[i]);
+      expect_close(number(member(f, "ratio")), c.ratio);
+      EXPECT_EQ(number(member(f, "ply")), c.ply);
+      EXPECT_EQ(member(f, "face").text, c.face);
+      EXPECT_EQ(member(f, "mode").text, c.mode);
+      const JsonValue& load = member(f, "load");
+      ASSERT_EQ(load.items.size(), 6U);
+      for (std::size_t j = 0; j < 6; ++j) expect_close(number(load.items[j]), c.failure_load[j]);
+      // R/2 - 1.
+      expect_close(number(member(f, "margin_of_safety")), c.ratio / 2 - 1);
+    }
+  }
+  // Each face's ratio and mode under Nx, keyed by criterion in the order
+  // asked for: the 0 plies at 2100, the 90 ply at 420, middle faces too.
+  const JsonValue json =
+      json_of(kCrossPly3 +
+              std::vector<std::string>{"--load", "1,0,0", "--criterion", "tsai-wu,max-stress"});
+  const JsonValue& plies = member(json, "plies");
+  ASSERT_EQ(plies.items.size(), 3U);
+  for (std::size_t k = 0; k < 3; ++k) {
+    for (const JsonValue& face : member(plies.items[k], "faces").items) {
+      const JsonValue& ratio = member(face, "ratio");
+      const JsonValue& mode = member(face, "mode");
+      ASSERT_EQ(ratio.members.size(), 2U);
+      ASSERT_EQ(mode.members.size(), 2U);
+      for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(ratio.members[i].first, i == 0 ? "tsai-wu" : "max-stress");
+        EXPECT_EQ(mode.members[i].first, ratio.members[i].first);
+        expect_close(number(ratio.members[i].second), k == 1 ? 420 : 2100);
+        EXPECT_EQ(mode.members[i].second.text, k == 1 ? "matrix-tension" : "fibre-tension");
+      }
+    }
+  }
+  EXPECT_EQ(member(member(json, "first_ply_failure").items.at(0), "criterion").text, "tsai-wu");
+  EXPECT_EQ(member(member(json, "first_ply_failure").items.at(1), "criterion").text, "max-stress");
+}
+
+// No load never fails: +Infinity is null in JSON, with no ply, face or mode,
+// and the resultants at failure stay 0.
+TEST(CalcLaminateFailure, ANoLoadNeverFails) {
+  const JsonValue json = json_of(kCrossPly3 + std::vector<std::string>{"--load", "0,0,0"});
+  for (const JsonValue& f : member(json, "first_ply_failure").items) {
+    for (const char* name : {"ratio", "ply", "face", "mode"}) {
+      EXPECT_EQ(member(f, name).kind, JsonValue::Kind::kNull) << name;
+    }
+    for (const JsonValue& value : member(f, "load").items) EXPECT_EQ(value.text, "0");
+  }
+  const JsonValue& bottom = member(member(json, "plies").items.at(0), "faces").items.at(0);
+  EXPECT_EQ(member(member(bottom, "ratio"), "tsai-hill").kind, JsonValue::Kind::kNull);
+  EXPECT_EQ(member(member(bottom, "mode"), "tsai-hill").kind, JsonValue::Kind::kNull);
+  const CalcRun csv = run_calc(
+      kCrossPly3 + std::vector<std::string>{"--load", "0,0,0", "--criterion", "tsai-wu", "--format",
+                                            "csv", "--factor-of-safety", "1.5"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const auto rows = csv_block(csv.out, "criterion,ratio,ply,face,mode,nx,ny,nxy,mx,my,mxy,margin");
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"tsai-wu", "inf", "", "", "", "0", "0", "0", "0",
+                                               "0", "0", "inf"}));
+}
+
+TEST(CalcLaminateFailure, FirstPlyFailureOfTheCrossPlyInCsv) {
+  const CalcRun run =
+      run_calc(kCrossPly3 + std::vector<std::string>{"--load", "1,0,0", "--criterion",
+                                                     "max-stress,tsai-hill", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // Each face once per criterion, the criterion's columns last.
+  const auto faces = csv_block(run.out,
+                               "ply,angle,face,z,ex,ey,gxy,sx,sy,sxy,e1,e2,g12,s1,s2,s12,"
+                               "criterion,ratio,mode");
+  ASSERT_EQ(faces.size(), 3U * 3U * 2U);
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    const std::vector<std::string>& row = faces[i];
+    ASSERT_EQ(row.size(), 19U);
+    const std::size_t ply = i / 6 + 1;
+    EXPECT_EQ(row[0], std::to_string(ply));
+    const char* const faces_in_order[] = {"bottom", "middle", "top"};
+    EXPECT_EQ(row[2], faces_in_order[i / 2 % 3]);
+    EXPECT_EQ(row[16], i % 2 == 0 ? "max-stress" : "tsai-hill");
+    expect_close(number_of(row[17]), ply == 2 ? 420 : 2100);
+    EXPECT_EQ(row[18], ply == 2 ? "matrix-tension" : "fibre-tension");
+  }
+  const auto first = csv_block(run.out, "criterion,ratio,ply,face,mode,nx,ny,nxy,mx,my,mxy");
+  ASSERT_EQ(first.size(), 2U);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::vector<std::string>& row = first[i];
+    ASSERT_EQ(row.size(), 11U);
+    EXPECT_EQ(row[0], kCriterionWords[i]);
+    expect_close(number_of(row[1]), 420);
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 2, row.begin() + 5),
+              (std::vector<std::string>{"2", "bottom", "matrix-tension"}));
+    expect_close(number_of(row[5]), 420);
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 6, row.end()),
+              (std::vector<std::string>{"0", "0", "0", "0", "0"}));
+  }
+}
+
+// The cross-ply under Nx by ply discount, d the default 1e-6:
+// 1. the 90 ply fails at 420 in matrix tension (as above); its E2 becomes
+//    10d, so A11 = 200 + 10d;
+// 2. the 0 plies' sigma1 = 100/(200 + 10d) per unit Nx reaches 1000 at
+//    2000 + 100d: ply 1, bottom, fibre tension (ply 3 ties). first-fibre
+//    stops there;
+// 3. with all, ply 3 fails next, in fibre tension at its bottom: with ply 1
+//    discounted it carries Nx alone, off the mid-plane, and fails below the
+//    level reached, so the level stays 2000 + 100d. The 90 ply's fibres
+//    never see a stress (eps_y = 0 with nu12 = 0): no further failure.
+TEST(CalcLaminateFailure, LastPlyEventsOfTheCrossPly) {
+  const double ultimate = 2000 + 100 * 1e-6;
+  const JsonValue json =
+      json_of(kCrossPly3 + std::vector<std::string>{"--load", "1,0,0", "--criterion", "max-stress",
+                                                    "--last-ply"});
+  const JsonValue& last = member(json, "last_ply_failure");
+  ASSERT_EQ(last.kind, JsonValue::Kind::kObject);
+  EXPECT_EQ(member(last, "rule").text, "ply-discount");
+  EXPECT_EQ(number(member(last, "discount")), 1e-6);
+  EXPECT_EQ(member(last, "stop").text, "first-fibre");
+  const JsonValue& events = member(last, "events");
+  ASSERT_EQ(events.items.size(), 2U);
+  const double levels[] = {420, ultimate};
+  const char* plies[] = {"1", "2"};
+  const char* modes[] = {"matrix-tension", "fibre-tension"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    expect_close(number(member(events.items[i], "level")), levels[i]);
+    EXPECT_EQ(member(events.items[i], "ply").text, plies[1 - i]);
+    EXPECT_EQ(member(events.items[i], "face").text, "bottom");
+    EXPECT_EQ(member(events.items[i], "mode").text, modes[i]);
+  }
+  expect_close(number(member(last, "ultimate")), ultimate);
+
+  // Two criteria: a list, each naming its criterion.
+  const JsonValue both = json_of(
+      kCrossPly3 + std::vector<std::string>{"--load", "1,0,0", "--criterion", "tsai-wu,tsai-hill",
+                                            "--last-ply", "--stop", "all"});
+  const JsonValue& list = member(both, "last_ply_failure");
+  ASSERT_EQ(list.items.size(), 2U);
+  EXPECT_EQ(member(list.items[0], "criterion").text, "tsai-wu");
+  EXPECT_EQ(member(list.items[1], "criterion").text, "tsai-hill");
+  EXPECT_EQ(member(list.items[1], "stop").text, "all");
+  EXPECT_EQ(member(list.items[1], "events").items.size(), 3U);
+
+  const CalcRun csv =
+      run_calc(kCrossPly3 + std::vector<std::string>{"--load", "1,0,0", "--criterion", "max-stress",
+                                                     "--last-ply", "--stop", "all", "--discount",
+                                                     "0.5e-6", "--format", "csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const auto rows = csv_block(csv.out, "criterion,stop,discount,event,level,ply,face,mode");
+  ASSERT_EQ(rows.size(), 4U);
+  const double level = 2000 + 100 * 0.5e-6;
+  const std::vector<std::string> want[] = {
+      {"max-stress", "all", "5e-07", "1", "", "2", "bottom", "matrix-tension"},
+      {"max-stress", "all", "5e-07", "2", "", "1", "bottom", "fibre-tension"},
+      {"max-stress", "all", "5e-07", "3", "", "3", "bottom", "fibre-tension"},
+      {"max-stress", "all", "5e-07", "ultimate", "", "", "", ""}};
+  const double want_levels[] = {420, level, level, level};
+  for (std::size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(rows[i].size(), 8U);
+    expect_close(number_of(rows[i][4]), want_levels[i]);
+    std::vector<std::string> words = rows[i];
+    words[4] = "";
+    EXPECT_EQ(words, want[i]) << i;
+  }
+}
+
+// The cross-ply in the plane of the average stresses sx, sy (N = 3·s), four
+// directions, by maximum stress:
+//   0:   eps_x = 3/210 = 1/70; the 90 ply's sigma2 = 1/7 fails at 140
+//        (the 0 plies' sigma1 = 10/7 only at 700): (140, 0), ply 2.
+//   90:  eps_y = 3/120 = 1/40; the 0 plies' sigma2 = 1/4 fails at 80 (the
+//        90 ply's sigma1 = 2.5 at 400): (0, 80), ply 1, matrix tension.
+//   180: the 0 plies' sigma1 = -10/7 at 800·7/10 = 560 (the 90 ply's
+//        sigma2 at 700): (-560, 0), ply 1, fibre compression.
+//   270: the 90 ply's sigma1 = -2.5 at 800/2.5 = 320 (the 0 plies' sigma2
+//        = -1/4 at 400): (0, -320), ply 2, fibre compression.
+// Last-ply: at 0 the 90 ply's E2 becomes 10d, A11 = 200 + 10d, and the 0
+// plies' sigma1 = 300/(200 + 10d) per unit sx reaches 1000 at
+// (2000 + 100d)/3; at 90 both 0 plies' E2 become 10d, A22 = 100 + 20d,
+// and the 90 ply's sigma1 = 300/(100 + 20d) reaches 1000 at
+// (1000 + 200d)/3, ply 2; at 180 and 270 the first failure is already a
+// fibre one.
+TEST(CalcLaminateFailure, EnvelopeOfTheCrossPlyInFourDirections) {
+  const CalcRun run =
+      run_calc(kCrossPly3 + std::vector<std::string>{"--laminate-envelope", "sx,sy", "--directions",
+                                                     "4", "--criterion", "max-stress", "--last-ply",
+                                                     "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const double d = 1e-6;
+  struct Row {
+    const char* kind;
+    double direction, x, y, ratio;
+    const char* ply;
+    const char* mode;
+  };
+  const Row want[] = {
+      {"first-ply", 0, 140, 0, 140, "2", "matrix-tension"},
+      {"first-ply", 90, 0, 80, 80, "1", "matrix-tension"},
+      {"first-ply", 180, -560, 0, 560, "1", "fibre-compression"},
+      {"first-ply", 270, 0, -320, 320, "2", "fibre-compression"},
+      {"last-ply", 0, (2000 + 100 * d) / 3, 0, (2000 + 100 * d) / 3, "1", "fibre-tension"},
+      {"last-ply", 90, 0, (1000 + 200 * d) / 3, (1000 + 200 * d) / 3, "2", "fibre-tension"},
+      {"last-ply", 180, -560, 0, 560, "1", "fibre-compression"},
+      {"last-ply", 270, 0, -320, 320, "2", "fibre-compression"},
+  };
+  const auto rows =
+      csv_block(run.out, "criterion,kind,x_name,y_name,direction,x,y,ratio,ply,face,mode");
+  ASSERT_EQ(rows.size(), 8U);
+  for (std::size_t i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    const std::vector<std::string>& row = rows[i];
+    ASSERT_EQ(row.size(), 11U);
+    EXPECT_EQ(std::vector<std::string>(row.begin(), row.begin() + 4),
+              (std::vector<std::string>{"max-stress", want[i].kind, "sx", "sy"}));
+    EXPECT_EQ(number_of(row[4]), want[i].direction);
+    expect_close(number_of(row[5]), want[i].x);
+    expect_close(number_of(row[6]), want[i].y);
+    expect_close(number_of(row[7]), want[i].ratio);
+    // The coordinate whose sine or cosine vanishes is exactly 0.
+    EXPECT_EQ(row[i % 2 == 0 ? 6 : 5], "0");
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 8, row.end()),
+              (std::vector<std::string>{want[i].ply, "bottom", want[i].mode}));
+  }
+  // Cooled by 21 degrees with alpha2 = 1e-3 (0 across the 0 plies' fibres
+  // too): N^T_x = 10·1e-3·(-21) = -0.21 gives eps_x = -0.001, so the 90
+  // ply's sigma2 = 10·(-0.001 + 0.021) = 0.2 before any load, and at
+  // direction 0 it fails at (20 - 0.2)·7 = 138.6. The first-ply envelope
+  // holds the temperature change.
+  const CalcRun cooled = run_calc(
+      kCrossPly3 + std::vector<std::string>{"--laminate-envelope", "sx,sy", "--directions", "4",
+                                            "--criterion", "max-stress", "--expansion", "0,1e-3",
+                                            "--temperature-change", "-21", "--format", "csv"});
+  ASSERT_EQ(cooled.status, 0) << cooled.err;
+  const auto cooled_rows =
+      csv_block(cooled.out, "criterion,kind,x_name,y_name,direction,x,y,ratio,ply,face,mode");
+  ASSERT_EQ(cooled_rows.size(), 4U);
+  EXPECT_NEAR(number_of(cooled_rows[0][7]), 138.6, 1e-12);
+  EXPECT_EQ(cooled_rows[0][8], "2");
+  EXPECT_EQ(cooled_rows[0][10], "matrix-tension");
+
+  // JSON holds the same points.
+  const JsonValue json =
+      json_of(kCrossPly3 + std::vector<std::string>{"--laminate-envelope", "sx,sy", "--directions",
+                                                    "4", "--criterion", "tsai-wu"});
+  EXPECT_EQ(member(json, "x_name").text, "sx");
+  const JsonValue& envelopes = member(json, "envelopes");
+  ASSERT_EQ(envelopes.items.size(), 1U);
+  EXPECT_EQ(member(envelopes.items[0], "kind").text, "first-ply");
+  const JsonValue& points = member(envelopes.items[0], "points");
+  ASSERT_EQ(points.items.size(), 4U);
+  for (std::size_t i = 0; i < 4; ++i) {
+    expect_close(number(member(points.items[i], "ratio")), want[i].ratio);
+    EXPECT_EQ(member(points.items[i], "ply").text, want[i].ply);
+    EXPECT_EQ(member(points.items[i], "mode").text, want[i].mode);
+  }
+}
+
+// The text table states the last-ply rule with its discount and stop rule,
+// and rounds the cross-ply's levels to 420 and 2000 (2000 + 100d).
+TEST(CalcLaminateFailure, TheTextTableStatesTheLastPlyRule) {
+  const CalcRun run =
+      run_calc(kCrossPly3 + std::vector<std::string>{"--load", "1,0,0", "--criterion", "max-stress",
+                                                     "--factor-of-safety", "2", "--last-ply"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* text :
+       {"\nFirst-ply failure: ", "   max-stress          420          209     2       bottom",
+        "  matrix-tension\n", "\nLast-ply failure by ply discount, d = 1e-06, stop: first-fibre\n",
+        "a fibre failure sets its E1, E2, G12 and nu12 to d\n",
+        "   max-stress            2         2000     1       bottom  fibre-tension\n",
+        "   max-stress     ultimate         2000\n"}) {
+    EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+  }
+}
+
 // Status 2, nothing on standard output, and one line naming the option
 // before the hint.
 TEST(CalcLaminate, EveryBadLaminateWordIsOneLineNamingTheOption) {
@@ -294,6 +636,38 @@ TEST(CalcLaminate, EveryBadLaminateWordIsOneLineNamingTheOption) {
       {{"--layup", "[0/90]s", "--stiffness", "1e-300,1e-300,1e-300,0", "--strengths", "1,1,1,1,1",
         "--ply-thickness", "1e-10", "--abd"},
        "--layup: the stiffness matrix cannot be inverted: pivot 4 of the elimination is 0"},
+      {kCrossPly3 + Args{"--load", "1,0,0", "--last-ply", "--discount", "1"},
+       "--discount: must lie between 0 and 1, not 1"},
+      {kCrossPly3 + Args{"--load", "1,0,0", "--last-ply", "--discount", "0"},
+       "--discount: must lie between 0 and 1, not 0"},
+      {kCrossPly3 + Args{"--load", "1,0,0", "--last-ply", "--discount", "-0.5"},
+       "--discount: must lie between 0 and 1, not -0.5"},
+      {kCrossPly3 + Args{"--load", "1,0,0", "--discount", "0.1"},
+       "--discount: goes with --last-ply, which is not given"},
+      {kCrossPly3 + Args{"--load", "1,0,0", "--last-ply", "--stop", "last"},
+       "--stop: unknown stop rule 'last' (first-fibre, all)"},
+      {kCrossPly3 + Args{"--laminate-envelope", "nx,nz"},
+       "--laminate-envelope: unknown load component 'nz' (nx, ny, nxy, mx, my, mxy, sx, sy, "
+       "sxy)"},
+      {kCrossPly3 + Args{"--laminate-envelope", "nx,sx"},
+       "--laminate-envelope: an envelope needs two different load components, not nx and sx"},
+      {kCrossPly3 + Args{"--laminate-envelope", "nx"},
+       "--laminate-envelope: needs two load components X,Y, not 1"},
+      {kCrossPly3 + Args{"--laminate-envelope", "nx,ny", "--directions", "0"},
+       "--directions: needs a whole number from 1 to 100000, not '0'"},
+      {kCrossPly3 + Args{"--laminate-envelope", "nx,ny", "--load", "1,0,0"},
+       "--laminate-envelope: not with --load; give one mode"},
+      {kCrossPly3 + Args{"--load", "1,0,0", "--last-ply", "--temperature-change", "-100"},
+       "--last-ply: not with --temperature-change; last-ply failure is for mechanical loads "
+       "only"},
+      {kCrossPly3 + Args{"--laminate-envelope", "nx,ny", "--last-ply", "--moisture-change", "0.01"},
+       "--last-ply: not with --moisture-change; last-ply failure is for mechanical loads only"},
+      {kCrossPly3 + Args{"--load", "1,0,0", "--factor-of-safety", "0"},
+       "--factor-of-safety: must be a positive number, not 0"},
+      {kCrossPly3 + Args{"--abd", "--criterion", "tsai-wu"},
+       "--criterion: goes with --load or --laminate-envelope, which is not given"},
+      {kCrossPly3 + Args{"--load", "1,0,0", "--criterion", "hashin"},
+       "--criterion: unknown criterion 'hashin'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

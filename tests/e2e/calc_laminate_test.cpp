@@ -1,6 +1,7 @@
 // The built plyrupt-calc's laminate modes as a shell runs them: the published
 // [0/30/-45] T300/5208 laminate (plies 5 mm, Pa and m) read back from its
-// JSON, and a layup that does not parse as a usage error naming the column.
+// JSON, the first-ply failure of a cross-ply worked by hand in CSV, and a
+// layup that does not parse as a usage error naming the column.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -65,6 +66,28 @@ TEST(CalcLaminateProgram, ThePublishedLaminateInJson) {
     EXPECT_EQ(abd->items.at(term.column).items.at(term.row).text,
               abd->items.at(term.row).items.at(term.column).text);
   }
+}
+
+// [0/90/0], plies 1 thick, nu12 = 0: under Nx = 1 the 90 ply's sigma2 is
+// 10/210 = 1/21 and reaches its strength 20 at R = 420, in matrix tension,
+// first at its bottom face; the failure load is Nx = 420.
+TEST(CalcLaminateProgram, FirstPlyFailureOfACrossPlyInCsv) {
+  TempFolder folder;
+  const LimitedRunResult run = run_calc_program(
+      folder.path(),
+      {"--layup", "[0/90/0]", "--stiffness", "100,10,5,0", "--strengths", "1000,800,20,100,40",
+       "--ply-thickness", "1", "--load", "1,0,0", "--criterion", "tsai-wu", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string header = "\ncriterion,ratio,ply,face,mode,nx,ny,nxy,mx,my,mxy\ntsai-wu,";
+  const std::size_t at = run.out.find(header);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  const std::string row = run.out.substr(at + header.size());
+  double ratio = 0.0;
+  const auto read = std::from_chars(row.data(), row.data() + row.size(), ratio);
+  EXPECT_NEAR(ratio, 420.0, 1e-12);
+  const std::string rest(read.ptr, row.data() + row.size());
+  EXPECT_TRUE(rest.starts_with(",2,bottom,matrix-tension,")) << rest;
+  EXPECT_TRUE(rest.ends_with(",0,0,0,0,0\n")) << rest;
 }
 
 TEST(CalcLaminateProgram, ALayupThatDoesNotParseIsAUsageError) {

@@ -76,6 +76,8 @@ TEST(WasmLaminate, CalcLaminateModesWriteTheSameBytes) {
       {"--load", "100,-20,5,3,-1,0.5", "--temperature-change", "-150", "--format", "json"},
       {"--load", "100,0,0", "--moisture-change", "0.01", "--through-thickness"},
       {"--load", "100,0,0,1"},
+      {"--load", "100,-20,5,3,-1,0.5", "--last-ply", "--stop", "all", "--format", "csv"},
+      {"--laminate-envelope", "nx,mxy", "--directions", "24", "--last-ply", "--format", "json"},
   };
   for (const Args& mode : modes) {
     Args arguments = laminate;

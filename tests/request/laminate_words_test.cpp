@@ -92,5 +92,48 @@ TEST(LaminateWords, AMaterialIsANameOrItsValues) {
   }
 }
 
+// The words of failure as a keyword front end (no prefix) reads them: the
+// envelope's plane with blanks around its words, the directions and the
+// last-ply options, and the fault word of each refusal.
+TEST(LaminateWords, FailureWords) {
+  const Result<EnvelopePlane> plane = envelope_plane_from_words(" mxy , sx ", "7", "");
+  ASSERT_TRUE(plane) << plane.error();
+  EXPECT_EQ(plane->x, LoadComponent::kMxy);
+  EXPECT_EQ(plane->y, LoadComponent::kSx);
+  EXPECT_EQ(plane->directions, 7U);
+  EXPECT_EQ(envelope_plane_from_words("nx,ny", std::nullopt, "")->directions,
+            kDefaultEnvelopeDirections);
+  const Result<LastPlyOptions> options = last_ply_options_from_words({"0.25", "all"}, "");
+  ASSERT_TRUE(options) << options.error();
+  EXPECT_EQ(options->discount, 0.25);
+  EXPECT_EQ(options->stop, StopRule::kAll);
+  EXPECT_EQ(last_ply_options_from_words({}, "")->discount, kDefaultDiscount);
+  EXPECT_EQ(*factor_of_safety_from_words("1.5", ""), 1.5);
+
+  struct Bad {
+    Refusal refusal;
+    std::string_view fault;
+  };
+  const Bad bad[] = {
+      {envelope_plane_from_words("sxy,nxy", std::nullopt, "").refusal(), "conflict"},
+      {envelope_plane_from_words("ny,ny", std::nullopt, "").refusal(), "conflict"},
+      {envelope_plane_from_words("nx,ny,nxy", std::nullopt, "").refusal(), "count"},
+      {envelope_plane_from_words("nx,Ny", std::nullopt, "").refusal(), "unknown-word"},
+      {envelope_plane_from_words("nx,ny", "2.5", "").refusal(), "not-allowed"},
+      {envelope_plane_from_words("nx,ny", "100001", "").refusal(), "not-allowed"},
+      {last_ply_options_from_words({"1.5", std::nullopt}, "").refusal(), "too-large"},
+      {last_ply_options_from_words({"0", std::nullopt}, "").refusal(), "not-positive"},
+      {last_ply_options_from_words({std::nullopt, "First-fibre"}, "").refusal(), "unknown-word"},
+      {factor_of_safety_from_words("-2", "").refusal(), "not-positive"},
+  };
+  for (const Bad& b : bad) {
+    EXPECT_EQ(b.refusal.fault, b.fault) << b.refusal.reason;
+    EXPECT_FALSE(b.refusal.reason.starts_with("--")) << b.refusal.reason;
+  }
+  EXPECT_EQ(envelope_plane_from_words("sxy,nxy", std::nullopt, "").refusal().reason,
+            "laminate-envelope: an envelope needs two different load components, not sxy and "
+            "nxy");
+}
+
 }  // namespace
 }  // namespace plyrupt
