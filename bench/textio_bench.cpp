@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "textio/reading/free_form_read.h"
 #include "textio/layout/layout.h"
 #include "textio/layout/line_sink.h"
-#include "textio/reading/line_source.h"
 #include "textio/layout/record_writer.h"
+#include "textio/reading/free_form_read.h"
+#include "textio/reading/line_source.h"
 
 namespace plyrupt {
 namespace {

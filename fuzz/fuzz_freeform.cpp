@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "textio/system/fatal.h"
 #include "textio/reading/free_form_read.h"
 #include "textio/reading/line_source.h"
+#include "textio/system/fatal.h"
 
 namespace {
 

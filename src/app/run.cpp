@@ -8,10 +8,10 @@
 #include "app/envelope.h"
 #include "app/single_angle.h"
 #include "input/dialogue.h"
+#include "textio/layout/record_writer.h"
 #include "textio/reading/console.h"
 #include "textio/system/exit_status.h"
 #include "textio/system/fatal.h"
-#include "textio/layout/record_writer.h"
 
 namespace plyrupt {
 namespace {

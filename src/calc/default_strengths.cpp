@@ -11,9 +11,7 @@ namespace {
 // file is refused within it.
 constexpr std::size_t kLongestStrengthFile = 1 << 20;
 
-Refusal refused(const std::string& what) {
-  return {std::string(kStrengthFileName) + ": " + what};
-}
+Refusal refused(const std::string& what) { return {std::string(kStrengthFileName) + ": " + what}; }
 
 }  // namespace
 

@@ -9,7 +9,8 @@
 
 namespace plyrupt {
 
-FailurePair max_stress(float theta_radians, const Load& load, const StrengthSet& strengths) noexcept {
+FailurePair max_stress(float theta_radians, const Load& load,
+                       const StrengthSet& strengths) noexcept {
   return to_public(kernel::max_stress_ratios(to_basic(load.direction()), sine_cosine(theta_radians),
                                              to_basic(strengths)));
 }

@@ -1,7 +1,6 @@
-// One envelope as read back from a file and as plyrupt-plot draws it, whichever file it came from: an
-// envelope file (envelope_file.h) or the envelope CSV (envelope_csv_read.h).
-// It carries the texts an envelope file shows, so a curve from either file
-// is titled, named and labelled alike.
+// One envelope as read back from a file and as plyrupt-plot draws it, whichever file it came from:
+// an envelope file (envelope_file.h) or the envelope CSV (envelope_csv_read.h). It carries the
+// texts an envelope file shows, so a curve from either file is titled, named and labelled alike.
 #pragma once
 
 #include <string>

@@ -6,8 +6,8 @@
 
 #include "formats/criterion_names.h"
 #include "formats/envelope_csv.h"
-#include "textio/reading/text_lines.h"
 #include "textio/layout/fields.h"
+#include "textio/reading/text_lines.h"
 
 namespace plyrupt {
 namespace {
@@ -128,8 +128,7 @@ bool starts_as_envelope_csv(std::string_view text) {
   return is_header(first);
 }
 
-Result<std::vector<Envelope>> parse_envelope_csv(std::string_view text,
-                                                 const std::string& source) {
+Result<std::vector<Envelope>> parse_envelope_csv(std::string_view text, const std::string& source) {
   const std::vector<std::string_view> lines = csv_lines(text);
   auto fail = [&](std::size_t line_number, const std::string& what) {
     return Refusal{source + ":" + std::to_string(line_number) + ": " + what};

@@ -9,7 +9,6 @@
 
 #include <string>
 #include <string_view>
-
 #include <vector>
 
 #include "formats/envelope.h"
@@ -31,7 +30,6 @@ bool starts_as_envelope_csv(std::string_view text);
 // two numbers (which may be inf, -inf or nan). Anything else is refused with
 // the file name and line number. Lines end in LF or CR LF; empty lines at
 // the end are ignored.
-Result<std::vector<Envelope>> parse_envelope_csv(std::string_view text,
-                                                 const std::string& source);
+Result<std::vector<Envelope>> parse_envelope_csv(std::string_view text, const std::string& source);
 
 }  // namespace plyrupt

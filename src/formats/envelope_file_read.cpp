@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "formats/criterion_names.h"
-#include "textio/reading/text_lines.h"
 #include "textio/layout/fields.h"
 #include "textio/layout/layout_match.h"
+#include "textio/reading/text_lines.h"
 
 namespace plyrupt {
 namespace {

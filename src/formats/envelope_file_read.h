@@ -11,14 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "formats/envelope_format.h"
 #include "formats/envelope.h"
+#include "formats/envelope_format.h"
 #include "plyrupt/result.h"
 
 namespace plyrupt {
 
-// The envelope, or a message "<file>:<line>: <what is wrong>". Lines end in CR LF as written, or in LF alone after a trip through a
-// tool that drops the CR; the last line end may be missing.
+// The envelope, or a message "<file>:<line>: <what is wrong>". Lines end in CR LF as written, or in
+// LF alone after a trip through a tool that drops the CR; the last line end may be missing.
 Result<Envelope> parse_envelope(std::string_view text, const std::string& source);
 
 }  // namespace plyrupt

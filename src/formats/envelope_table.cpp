@@ -22,8 +22,9 @@ ResultTable envelope_table(std::span<const Criterion> criteria, const EnvelopeLo
   for (const Criterion criterion : criteria) {
     const std::vector<EnvelopeRow> rows = envelope(criterion, load, strengths);
     for (std::size_t n = 0; n < rows.size(); ++n) {
-      table.rows.push_back({Cell{criterion_word(criterion)}, Cell{envelope_type_word(type)}, k1_cell,
-                            k2_cell, nominal_envelope_degrees(n), rows[n].failure.positive, -rows[n].failure.negative});
+      table.rows.push_back({Cell{criterion_word(criterion)}, Cell{envelope_type_word(type)},
+                            k1_cell, k2_cell, nominal_envelope_degrees(n), rows[n].failure.positive,
+                            -rows[n].failure.negative});
     }
   }
   return table;

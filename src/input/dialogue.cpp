@@ -8,9 +8,9 @@
 #include "formats/strength_lines.h"
 #include "input/dialogue_blocks.h"
 #include "input/strength_file.h"
+#include "textio/layout/record_writer.h"
 #include "textio/reading/free_form_read.h"
 #include "textio/reading/one_letter_read.h"
-#include "textio/layout/record_writer.h"
 
 namespace plyrupt {
 namespace {

@@ -82,7 +82,7 @@ Result<Laminate> make_laminate(std::vector<Ply> plies) {
 }
 
 Result<Laminate> laminate_from_layup(std::string_view layup, double ply_thickness,
-                                      const PlyMaterial& material) {
+                                     const PlyMaterial& material) {
   Result<std::vector<double>> angles = layup_angles(layup);
   if (!angles.has_value()) return angles.refusal();
   std::vector<Ply> plies;

@@ -74,8 +74,7 @@ Result<LaminateAnalysis> analyse_laminate(const Laminate& laminate) {
   LaminateStiffness stiffness = laminate_stiffness(laminate);
   Result<Matrix6> compliance = invert_stiffness(stiffness.abd());
   if (!compliance.has_value()) return Refusal{compliance.refusal()};
-  const EngineeringConstants constants =
-      engineering_constants(*compliance, laminate.thickness());
+  const EngineeringConstants constants = engineering_constants(*compliance, laminate.thickness());
   return LaminateAnalysis{laminate, std::move(stiffness), *compliance, constants};
 }
 

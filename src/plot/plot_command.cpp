@@ -2,14 +2,13 @@
 
 #include <optional>
 
-#include "request/option_scanner.h"
-
 #include "formats/envelope_read.h"
 #include "plot/output_target.h"
 #include "plot/svg_figure.h"
 #include "plyrupt/version.h"
-#include "textio/system/file_replace.h"
+#include "request/option_scanner.h"
 #include "textio/system/exit_status.h"
+#include "textio/system/file_replace.h"
 #include "textio/system/system_failure.h"
 #include "textio/system/write_all.h"
 
@@ -46,7 +45,7 @@ constexpr const char* kHelp =
     "that is refused.\n";
 
 constexpr OptionSpec kOptions[] = {
-    {"output", 'o', true}, {"log", 0, false},   {"units", 0, true},
+    {"output", 'o', true}, {"log", 0, false},    {"units", 0, true},
     {"lang", 0, true},     {"help", 'h', false}, {"version", 0, false},
 };
 

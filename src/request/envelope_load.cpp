@@ -10,7 +10,8 @@ namespace plyrupt {
 namespace {
 
 std::string known_words() {
-  return comma_list(all_envelope_types(), [](const EnvelopeTypeFormat& entry) { return entry.word; });
+  return comma_list(all_envelope_types(),
+                    [](const EnvelopeTypeFormat& entry) { return entry.word; });
 }
 
 std::string spelled(std::string_view prefix, std::string_view word) {
@@ -43,14 +44,15 @@ std::optional<Refusal> misfit(EnvelopeType type, const LoadRatios<T>& ratios,
           count == 0   ? "no ratio"
           : count == 1 ? spelled(prefix, "k") + " only"
                        : spelled(prefix, "k1") + " and " + spelled(prefix, "k2") + " only";
-      return Refusal{spelled(prefix, kRatios[i].word) + ": the " + word + " envelope takes " + takes,
-                     "not-allowed"};
+      return Refusal{
+          spelled(prefix, kRatios[i].word) + ": the " + word + " envelope takes " + takes,
+          "not-allowed"};
     }
   }
   if (count == 1 && !ratios.k) {
-    return Refusal{spelled(prefix, kEnvelopeWord) + " " + word + ": needs " + spelled(prefix, "k") +
-                       " K",
-                   "missing"};
+    return Refusal{
+        spelled(prefix, kEnvelopeWord) + " " + word + ": needs " + spelled(prefix, "k") + " K",
+        "missing"};
   }
   if (count == 2 && (!ratios.k1 || !ratios.k2)) {
     return Refusal{spelled(prefix, kEnvelopeWord) + " " + word + ": needs " +
@@ -116,7 +118,8 @@ Result<EnvelopeLoad> envelope_load_from_text(std::string_view type_word,
   return envelope_load_from(*type, numbers, prefix);
 }
 
-std::vector<std::pair<std::string_view, std::string>> envelope_load_words(const EnvelopeLoad& load) {
+std::vector<std::pair<std::string_view, std::string>> envelope_load_words(
+    const EnvelopeLoad& load) {
   std::vector<std::pair<std::string_view, std::string>> words;
   words.emplace_back(kEnvelopeWord, std::string(envelope_type_word(load.type)));
   const int count = ratio_count(load.type);

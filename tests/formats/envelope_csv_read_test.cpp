@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "envelope_lines.h"
 #include "formats/envelope_file_read.h"
 #include "formats/envelope_read.h"
-#include "envelope_lines.h"
 #include "temp_folder.h"
 
 namespace plyrupt::test {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/envelope_read.h"
 #include "envelope_lines.h"
+#include "formats/envelope_read.h"
 #include "temp_folder.h"
 
 namespace plyrupt::test {

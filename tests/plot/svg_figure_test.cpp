@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/envelope_file_read.h"
 #include "envelope_lines.h"
+#include "formats/envelope_file_read.h"
 #include "temp_folder.h"
 #include "xmllint.h"
 

@@ -16,9 +16,18 @@ namespace {
 
 // plyrupt-calc's options and plyrupt-plot's.
 constexpr OptionSpec kCalcOptions[] = {
-    {"strengths", 0, true}, {"material", 0, true}, {"criterion", 0, true}, {"format", 0, true},
-    {"angle", 0, true},     {"envelope", 0, true}, {"stress", 0, true},    {"k", 0, true},
-    {"k1", 0, true},        {"k2", 0, true},       {"help", 'h', false},   {"version", 0, false},
+    {"strengths", 0, true},
+    {"material", 0, true},
+    {"criterion", 0, true},
+    {"format", 0, true},
+    {"angle", 0, true},
+    {"envelope", 0, true},
+    {"stress", 0, true},
+    {"k", 0, true},
+    {"k1", 0, true},
+    {"k2", 0, true},
+    {"help", 'h', false},
+    {"version", 0, false},
     {"list-materials", 0, false},
 };
 constexpr OptionSpec kPlotOptions[] = {
@@ -106,8 +115,7 @@ TEST(CalcCommandLine, EveryCallStartsAfresh) {
 TEST(CalcCommandLine, TheArgumentsAreLeftAsTheyWere) {
   const std::vector<std::string> arguments = {"--angle", "30", "extra", "--criterion", "tsai-wu"};
   const std::vector<std::string> copy = arguments;
-  EXPECT_EQ(scan_calc(arguments).error(),
-            "'extra': not an option; every value follows its option");
+  EXPECT_EQ(scan_calc(arguments).error(), "'extra': not an option; every value follows its option");
   EXPECT_EQ(arguments, copy);
 }
 
@@ -162,8 +170,9 @@ TEST(CommandLine, TheFirstFaultNamesTheOption) {
 }
 
 TEST(CommandLine, UsageMessageIsOneLineThenTheHelpHint) {
-  EXPECT_EQ(usage_message("plyrupt-plot", Refusal{"'a\nb': not an option"}),
-            "plyrupt-plot: 'a?b': not an option\nTry 'plyrupt-plot --help' for more information.\n");
+  EXPECT_EQ(
+      usage_message("plyrupt-plot", Refusal{"'a\nb': not an option"}),
+      "plyrupt-plot: 'a?b': not an option\nTry 'plyrupt-plot --help' for more information.\n");
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "textio/system/fatal.h"
 #include "textio/reading/free_form_read.h"
 #include "textio/reading/line_source.h"
 #include "textio/reading/one_letter_read.h"
+#include "textio/system/fatal.h"
 
 namespace plyrupt {
 namespace {

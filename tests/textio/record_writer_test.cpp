@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "textio/system/fatal.h"
 #include "textio/layout/layout.h"
 #include "textio/layout/line_sink.h"
+#include "textio/system/fatal.h"
 
 namespace plyrupt {
 namespace {

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "temp_folder.h"
-#include "textio/system/fatal.h"
 #include "textio/layout/layout.h"
 #include "textio/layout/record_writer.h"
+#include "textio/system/fatal.h"
 
 namespace plyrupt {
 namespace {
