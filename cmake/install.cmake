@@ -74,12 +74,15 @@ foreach(component IN LISTS PLYRUPT_COMPONENTS)
           COMPONENT ${component})
 endforeach()
 
-# The public headers, included as <plyrupt/criteria.h> and
-# <plyrupt/version.h> (the version written into the build tree).
+# The public headers, included as <plyrupt/criteria.h>,
+# <plyrupt/laminate.h>, <plyrupt/result.h> and <plyrupt/version.h> (the
+# version written into the build tree); the criteria and laminate libraries.
 set(PLYRUPT_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/plyrupt)
-install(TARGETS plyrupt_criteria EXPORT plyruptTargets
+install(TARGETS plyrupt_criteria plyrupt_laminate EXPORT plyruptTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 install(FILES ${PROJECT_SOURCE_DIR}/include/plyrupt/criteria.h
+              ${PROJECT_SOURCE_DIR}/include/plyrupt/laminate.h
+              ${PROJECT_SOURCE_DIR}/include/plyrupt/result.h
               ${PROJECT_SOURCE_DIR}/include/plyrupt/export.h
               ${PROJECT_BINARY_DIR}/include/plyrupt/version.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/plyrupt COMPONENT Development)

@@ -4,6 +4,7 @@
 // results are hand-worked values to five digits. The installed version
 // header must agree with the version of the CMake package.
 #include <plyrupt/criteria.h>
+#include <plyrupt/laminate.h>
 #include <plyrupt/version.h>
 
 #include <cmath>
@@ -56,6 +57,23 @@ int main() {
                        std::fabs(rows.back().degrees + 90.0f) < 1e-3f;
   std::printf("envelope: %zu rows%s\n", rows.size(), rows_ok ? "" : "  <- wrong");
   if (!rows_ok) ++failures;
+
+  // A [0/90]s cross-ply of unit plies whose material has no Poisson
+  // coupling: A11 = 2·100 + 2·10 = 220, B = 0 by symmetry, and
+  // D11 = (100·7 + 10·1 + 10·1 + 100·7)/3 = 1420/3 from the plies' z.
+  const plyrupt::PlyMaterial simple{
+      .e1 = 100.0, .e2 = 10.0, .g12 = 5.0, .nu12 = 0.0, .strengths = {1500, 1200, 40, 200, 70}};
+  const plyrupt::Result<plyrupt::Laminate> laminate =
+      plyrupt::laminate_from_layup("[0/90]s", 1.0, simple);
+  bool laminate_ok = laminate.has_value();
+  if (laminate_ok) {
+    const plyrupt::LaminateStiffness stiffness = plyrupt::laminate_stiffness(*laminate);
+    laminate_ok = stiffness.a[0][0] == 220.0 && stiffness.b[0][0] == 0.0 &&
+                  std::fabs(stiffness.d[0][0] - 1420.0 / 3.0) < 1e-12;
+  }
+  std::printf("laminate [0/90]s: %s%s\n", laminate_ok ? "A11 220, B11 0, D11 1420/3" : "",
+              laminate_ok ? "" : "  <- wrong");
+  if (!laminate_ok) ++failures;
 
   const std::string parts = std::to_string(plyrupt::kVersionMajor) + "." +
                             std::to_string(plyrupt::kVersionMinor) + "." +
