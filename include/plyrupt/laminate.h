@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "plyrupt/criteria.h"
+#include "plyrupt/export.h"
 #include "plyrupt/result.h"
 
 namespace plyrupt {
@@ -62,7 +63,7 @@ struct SineCosineDegrees {
 // 0 and ±1 (a zero as +0, except the sine of a negative angle), 30 gives a
 // sine of exactly 0.5, sin(-x) = -sin(x) and cos(-x) = cos(x) to the bit, and
 // every platform gives the same bits. An infinite or NaN angle gives NaN.
-SineCosineDegrees sine_cosine_degrees(double degrees);
+[[nodiscard]] PLYRUPT_API SineCosineDegrees sine_cosine_degrees(double degrees);
 
 // ---------------------------------------------------------------------------
 // Ply material
@@ -91,11 +92,11 @@ struct PlyMaterial {
   double beta2 = 0.0;
 };
 
-// Nothing when the material is fit to use; otherwise what is wrong with the
+// The material when it is fit to use; otherwise what is wrong with the
 // first value that is not, for example "E2 must be a positive finite
 // number, not 0". Moduli and strengths must be positive and finite, nu12
 // finite with nu12² < E1/E2, the expansion coefficients finite.
-std::optional<std::string> material_problem(const PlyMaterial& material);
+[[nodiscard]] PLYRUPT_API Result<PlyMaterial> checked_material(const PlyMaterial& material);
 
 // ---------------------------------------------------------------------------
 // Laminate
@@ -137,7 +138,7 @@ class Laminate {
 // The laminate of these plies, first ply at the bottom. Refused, with the
 // ply's number from 1, for no plies, a thickness that is not positive and
 // finite, an angle that is not finite, or a material with a problem.
-Result<Laminate> make_laminate(std::vector<Ply> plies);
+[[nodiscard]] PLYRUPT_API Result<Laminate> make_laminate(std::vector<Ply> plies);
 
 // The angles of a stacking sequence written in the usual shorthand, first
 // ply first:
@@ -157,31 +158,33 @@ Result<Laminate> make_laminate(std::vector<Ply> plies);
 // kMaxLayupPlies plies. A malformed layup is refused with what was expected
 // and the column (counted in characters from 1) where it was not found, for
 // example "expected an angle at column 2, found ']'".
-Result<std::vector<double>> layup_angles(std::string_view layup);
+[[nodiscard]] PLYRUPT_API Result<std::vector<double>> layup_angles(std::string_view layup);
 inline constexpr std::size_t kMaxLayupPlies = 100000;
 
 // The laminate of the layup's angles, every ply of the same thickness and
 // material.
-Result<Laminate> laminate_from_layup(std::string_view layup, double ply_thickness,
-                                     const PlyMaterial& material);
+[[nodiscard]] PLYRUPT_API Result<Laminate> laminate_from_layup(std::string_view layup,
+                                                               double ply_thickness,
+                                                               const PlyMaterial& material);
 
 // ---------------------------------------------------------------------------
 // Stiffness
 
 // Q, the ply's reduced stiffness in its material axes: the map from
 // (epsilon1, epsilon2, gamma12) to (sigma1, sigma2, tau12).
-Matrix3 reduced_stiffness(const PlyMaterial& material);
+[[nodiscard]] PLYRUPT_API Matrix3 reduced_stiffness(const PlyMaterial& material);
 
 // Q-bar, the reduced stiffness in the laminate axes of a ply at `degrees`,
 // in closed form. Its 16 and 26 terms are odd in the sine, so plies at +θ
 // and -θ have them equal and opposite to the bit, and zero at 0 and 90.
-Matrix3 transformed_stiffness(const PlyMaterial& material, double degrees);
+[[nodiscard]] PLYRUPT_API Matrix3 transformed_stiffness(const PlyMaterial& material,
+                                                        double degrees);
 
 // The free strains (x, y, xy) per unit temperature change and per unit
 // moisture change of a ply at `degrees`: (alpha1, alpha2, 0) and
 // (beta1, beta2, 0) turned into the laminate axes.
-Vector3 thermal_expansion_xy(const PlyMaterial& material, double degrees);
-Vector3 moisture_swelling_xy(const PlyMaterial& material, double degrees);
+[[nodiscard]] PLYRUPT_API Vector3 thermal_expansion_xy(const PlyMaterial& material, double degrees);
+[[nodiscard]] PLYRUPT_API Vector3 moisture_swelling_xy(const PlyMaterial& material, double degrees);
 
 struct LaminateStiffness {
   std::vector<Matrix3> ply_stiffness;  // Q-bar of each ply
@@ -207,14 +210,14 @@ struct LaminateStiffness {
 // swelling). Each entry is the correctly rounded sum of its terms over the
 // plies (and, for the resultants, over the three terms of each), so it does
 // not depend on the order of the plies and terms that cancel do so exactly.
-LaminateStiffness laminate_stiffness(const Laminate& laminate);
+[[nodiscard]] PLYRUPT_API LaminateStiffness laminate_stiffness(const Laminate& laminate);
 
 // The inverse of a symmetric positive definite 6×6 stiffness (such as every
 // ABD of plies with sound materials) by Gauss-Jordan elimination in order,
 // without row exchanges, made exactly symmetric by taking the mean of each
 // pair of entries. Refused when a pivot is exactly zero or not finite, or
 // when an entry of the result is not finite.
-Result<Matrix6> invert_stiffness(const Matrix6& stiffness);
+[[nodiscard]] PLYRUPT_API Result<Matrix6> invert_stiffness(const Matrix6& stiffness);
 
 // The laminate's in-plane engineering constants.
 struct EngineeringConstants {
@@ -227,7 +230,8 @@ struct EngineeringConstants {
 // From the membrane block a of the compliance (the inverse of ABD) and the
 // thickness h: Ex = 1/(h·a11), Ey = 1/(h·a22), Gxy = 1/(h·a66),
 // nuxy = -a12/a11, nuyx = -a12/a22. The laminate is free to bend and twist.
-EngineeringConstants engineering_constants(const Matrix6& compliance, double thickness);
+[[nodiscard]] PLYRUPT_API EngineeringConstants engineering_constants(const Matrix6& compliance,
+                                                                     double thickness);
 
 // Everything about a laminate that does not depend on the load.
 struct LaminateAnalysis {
@@ -237,7 +241,7 @@ struct LaminateAnalysis {
   EngineeringConstants constants;
 };
 // Refused when the stiffness cannot be inverted (see invert_stiffness).
-Result<LaminateAnalysis> analyse_laminate(const Laminate& laminate);
+[[nodiscard]] PLYRUPT_API Result<LaminateAnalysis> analyse_laminate(const Laminate& laminate);
 
 // ---------------------------------------------------------------------------
 // Loads and response
@@ -262,7 +266,8 @@ struct MidplaneResponse {
   Vector3 strain;
   Vector3 curvature;
 };
-MidplaneResponse midplane_response(const LaminateAnalysis& analysis, const LaminateLoad& load);
+[[nodiscard]] PLYRUPT_API MidplaneResponse midplane_response(const LaminateAnalysis& analysis,
+                                                             const LaminateLoad& load);
 
 // The state of one ply at one z. Strains are the total strains
 // epsilon0 + z·kappa (what a gauge bonded there reads); stresses are
@@ -286,7 +291,8 @@ struct LaminateResponse {
   MidplaneResponse midplane;
   std::vector<PlyResponse> plies;  // in the order of the laminate's plies
 };
-LaminateResponse laminate_response(const LaminateAnalysis& analysis, const LaminateLoad& load);
+[[nodiscard]] PLYRUPT_API LaminateResponse laminate_response(const LaminateAnalysis& analysis,
+                                                             const LaminateLoad& load);
 
 // ---------------------------------------------------------------------------
 // First-ply failure
@@ -319,7 +325,7 @@ enum class FailureMode {
 
 // "fibre-tension", "fibre-compression", "matrix-tension",
 // "matrix-compression" or "shear".
-std::string_view failure_mode_word(FailureMode mode);
+[[nodiscard]] PLYRUPT_API std::string_view failure_mode_word(FailureMode mode);
 
 // The strength ratio of one ply face and how it fails there. The mode is
 // that of the stress at failure (at R = 0, of the fixed stress): for maximum
@@ -335,15 +341,16 @@ struct FaceRatio {
 
 // The ratio of a face of `material` whose material-axis stresses (sigma1,
 // sigma2, tau12) are `fixed` + R·`mechanical`.
-FaceRatio face_ratio(Criterion criterion, const PlyMaterial& material, const Vector3& fixed,
-                     const Vector3& mechanical);
+[[nodiscard]] PLYRUPT_API FaceRatio face_ratio(Criterion criterion, const PlyMaterial& material,
+                                               const Vector3& fixed, const Vector3& mechanical);
 
 // The ratios of the bottom, middle and top of every ply under `load`.
 struct PlyRatios {
   std::array<FaceRatio, 3> faces;  // bottom, middle, top
 };
-std::vector<PlyRatios> ply_ratios(Criterion criterion, const LaminateAnalysis& analysis,
-                                  const LaminateLoad& load);
+[[nodiscard]] PLYRUPT_API std::vector<PlyRatios> ply_ratios(Criterion criterion,
+                                                            const LaminateAnalysis& analysis,
+                                                            const LaminateLoad& load);
 
 // The laminate's first-ply failure: the least ratio over the bottom and top
 // faces of all plies (the middle is never less than both), ties equal to the
@@ -361,14 +368,15 @@ struct FirstPlyFailure {
 };
 // A load with a value that is not finite gives a ratio of NaN, with no ply,
 // face or mode.
-FirstPlyFailure first_ply_failure(Criterion criterion, const LaminateAnalysis& analysis,
-                                  const LaminateLoad& load);
+[[nodiscard]] PLYRUPT_API FirstPlyFailure first_ply_failure(Criterion criterion,
+                                                            const LaminateAnalysis& analysis,
+                                                            const LaminateLoad& load);
 
 // True when every value of the load is finite.
-bool load_is_finite(const LaminateLoad& load);
+[[nodiscard]] PLYRUPT_API bool load_is_finite(const LaminateLoad& load);
 
 // The margin of safety R/FoS - 1 for a factor of safety FoS.
-double margin_of_safety(double ratio, double factor_of_safety);
+[[nodiscard]] PLYRUPT_API double margin_of_safety(double ratio, double factor_of_safety);
 
 // ---------------------------------------------------------------------------
 // Last-ply failure by ply discount
@@ -390,7 +398,7 @@ enum class StopRule {
 };
 
 // "first-fibre" or "all".
-std::string_view stop_rule_word(StopRule rule);
+[[nodiscard]] PLYRUPT_API std::string_view stop_rule_word(StopRule rule);
 
 inline constexpr double kDefaultDiscount = 1e-6;
 
@@ -417,7 +425,7 @@ enum class LastPlyEnd {
 
 // "fibre-failure", "every-ply-fibre", "no-further-failure" or
 // "singular-stiffness".
-std::string_view last_ply_end_word(LastPlyEnd end);
+[[nodiscard]] PLYRUPT_API std::string_view last_ply_end_word(LastPlyEnd end);
 
 struct LastPlyFailure {
   std::vector<PlyFailureEvent> events;
@@ -429,9 +437,9 @@ struct LastPlyFailure {
 // Refused for a temperature or moisture change (the rule is for mechanical
 // loads only), for a resultant that is not finite, and for a discount
 // outside (0, 1).
-Result<LastPlyFailure> last_ply_failure(Criterion criterion, const LaminateAnalysis& analysis,
-                                        const LaminateLoad& load,
-                                        const LastPlyOptions& options = {});
+[[nodiscard]] PLYRUPT_API Result<LastPlyFailure> last_ply_failure(
+    Criterion criterion, const LaminateAnalysis& analysis, const LaminateLoad& load,
+    const LastPlyOptions& options = {});
 
 // ---------------------------------------------------------------------------
 // Failure envelopes in the plane of two load components
@@ -440,7 +448,7 @@ Result<LastPlyFailure> last_ply_failure(Criterion criterion, const LaminateAnaly
 enum class LoadComponent { kNx, kNy, kNxy, kMx, kMy, kMxy, kSx, kSy, kSxy };
 
 // "nx", "ny", "nxy", "mx", "my", "mxy", "sx", "sy" or "sxy".
-std::string_view load_component_word(LoadComponent component);
+[[nodiscard]] PLYRUPT_API std::string_view load_component_word(LoadComponent component);
 
 inline constexpr std::size_t kDefaultEnvelopeDirections = 360;
 
@@ -469,19 +477,16 @@ struct EnvelopePlane {
 // The first-ply envelope, the temperature and moisture change of `fixed`
 // held (its resultants are ignored). Refused for two components of the same
 // direction (nx with nx or with sx) and for no directions.
-Result<std::vector<EnvelopePoint>> first_ply_envelope(Criterion criterion,
-                                                      const LaminateAnalysis& analysis,
-                                                      const EnvelopePlane& plane,
-                                                      const LaminateLoad& fixed = {});
+[[nodiscard]] PLYRUPT_API Result<std::vector<EnvelopePoint>> first_ply_envelope(
+    Criterion criterion, const LaminateAnalysis& analysis, const EnvelopePlane& plane,
+    const LaminateLoad& fixed = {});
 
 // The last-ply envelope: the ultimate level in each direction, with the
 // ply, face and mode of its last event. Refused as first_ply_envelope, and
 // as last_ply_failure for a temperature or moisture change in `fixed` or a
 // discount outside (0, 1).
-Result<std::vector<EnvelopePoint>> last_ply_envelope(Criterion criterion,
-                                                     const LaminateAnalysis& analysis,
-                                                     const EnvelopePlane& plane,
-                                                     const LaminateLoad& fixed = {},
-                                                     const LastPlyOptions& options = {});
+[[nodiscard]] PLYRUPT_API Result<std::vector<EnvelopePoint>> last_ply_envelope(
+    Criterion criterion, const LaminateAnalysis& analysis, const EnvelopePlane& plane,
+    const LaminateLoad& fixed = {}, const LastPlyOptions& options = {});
 
 }  // namespace plyrupt

@@ -66,8 +66,8 @@ Result<Laminate> make_laminate(std::vector<Ply> plies) {
                                "the thickness must be a positive finite number, not " +
                                value_text(ply.thickness));
     }
-    if (std::optional<std::string> problem = material_problem(ply.material)) {
-      return refused<Laminate>(ply_label(k) + *problem);
+    if (const Result<PlyMaterial> checked = checked_material(ply.material); !checked) {
+      return refused<Laminate>(ply_label(k) + checked.error());
     }
   }
   Laminate laminate;

@@ -17,7 +17,7 @@ struct NamedValue {
 
 }  // namespace
 
-std::optional<std::string> material_problem(const PlyMaterial& m) {
+Result<PlyMaterial> checked_material(const PlyMaterial& m) {
   const NamedValue positive[] = {{"E1", m.e1},
                                  {"E2", m.e2},
                                  {"G12", m.g12},
@@ -28,7 +28,8 @@ std::optional<std::string> material_problem(const PlyMaterial& m) {
                                  {"TAU12", m.strengths.tau12}};
   for (const auto& [name, value] : positive) {
     if (!(value > 0.0) || !std::isfinite(value)) {
-      return std::string(name) + " must be a positive finite number, not " + value_text(value);
+      return Refusal{std::string(name) + " must be a positive finite number, not " +
+                     value_text(value)};
     }
   }
   const NamedValue finite[] = {{"nu12", m.nu12},
@@ -38,16 +39,16 @@ std::optional<std::string> material_problem(const PlyMaterial& m) {
                                {"beta2", m.beta2}};
   for (const auto& [name, value] : finite) {
     if (!std::isfinite(value)) {
-      return std::string(name) + " must be a finite number, not " + value_text(value);
+      return Refusal{std::string(name) + " must be a finite number, not " + value_text(value)};
     }
   }
   // Q's denominator is positive exactly when nu12² < E1/E2 (but for
   // rounding at the border, where the denominator itself decides).
   if (!(poisson_denominator(m) > 0.0)) {
-    return "nu12 squared must be below E1/E2 (" + value_text(m.e1 / m.e2) +
-           "), not nu12 = " + value_text(m.nu12);
+    return Refusal{"nu12 squared must be below E1/E2 (" + value_text(m.e1 / m.e2) +
+                   "), not nu12 = " + value_text(m.nu12)};
   }
-  return std::nullopt;
+  return m;
 }
 
 }  // namespace plyrupt

@@ -96,7 +96,7 @@ Result<PlyMaterial> typed_material(const MaterialWords& words, std::string_view 
                      (*swelling)[1]};
 }
 
-// The word a problem of material_problem() belongs to, by the value it names.
+// The word a problem of checked_material() belongs to, by the value it names.
 std::string_view word_of_problem(const std::string& problem) {
   for (const std::string_view name : {"E1 ", "E2 ", "G12 ", "nu12 "}) {
     if (problem.starts_with(name)) return kStiffnessWord;
@@ -176,8 +176,9 @@ Result<PlyMaterial> ply_material_from_words(const MaterialWords& words, std::str
   }
   Result<PlyMaterial> material = typed_material(words, prefix);
   if (!material) return material;
-  if (const std::optional<std::string> problem = material_problem(*material)) {
-    return of_word(prefix, word_of_problem(*problem), Refusal{*problem, "not-allowed"});
+  if (const Result<PlyMaterial> checked = checked_material(*material); !checked) {
+    return of_word(prefix, word_of_problem(checked.error()),
+                   Refusal{checked.error(), "not-allowed"});
   }
   return material;
 }

@@ -33,7 +33,7 @@ struct MaterialWords {
   std::optional<std::string_view> swelling = std::nullopt;   // B1,B2 (default 0,0)
 };
 
-// The ply material of the words, checked by material_problem(). A name and
+// The ply material of the words, checked by checked_material(). A name and
 // typed values exclude each other; typed values need both the stiffness and
 // the strengths. `prefix` spells a word for messages ("--" on a command line).
 Result<PlyMaterial> ply_material_from_words(const MaterialWords& words, std::string_view prefix);

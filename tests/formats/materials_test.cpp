@@ -116,8 +116,8 @@ TEST(Materials, LaminateDataIsTheNearestDoubleToThePublishedText) {
       EXPECT_EQ(doubles[k], nearest<double>(row.strengths[k])) << row.name << " strength " << k;
       EXPECT_EQ(floats[k], nearest<float>(row.strengths[k])) << row.name << " strength " << k;
     }
-    const std::optional<std::string> problem = material_problem(ply);
-    EXPECT_FALSE(problem.has_value()) << row.name << ": " << problem.value_or("");
+    const Result<PlyMaterial> checked = checked_material(ply);
+    EXPECT_TRUE(checked.has_value()) << row.name << ": " << checked.error();
   }
 }
 

@@ -56,12 +56,12 @@ TEST(PlyMaterial, EachBadValueIsNamed) {
   for (const auto& c : kCases) {
     PlyMaterial material = kSound;
     c.change(material);
-    const std::optional<std::string> problem = material_problem(material);
+    const Result<PlyMaterial> checked = checked_material(material);
     if (c.problem.empty()) {
-      EXPECT_FALSE(problem.has_value()) << *problem;
+      EXPECT_TRUE(checked.has_value()) << checked.error();
     } else {
-      ASSERT_TRUE(problem.has_value()) << c.problem;
-      EXPECT_EQ(*problem, c.problem);
+      ASSERT_FALSE(checked.has_value()) << c.problem;
+      EXPECT_EQ(checked.error(), c.problem);
     }
   }
 }
