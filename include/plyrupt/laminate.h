@@ -379,6 +379,33 @@ struct FirstPlyFailure {
 [[nodiscard]] PLYRUPT_API double margin_of_safety(double ratio, double factor_of_safety);
 
 // ---------------------------------------------------------------------------
+// First-ply failure of many load cases
+
+// The first-ply failure of one load case: first_ply_failure() without the
+// failure load (R times the case's resultants).
+struct LoadCaseFailure {
+  double ratio;                     // R, +Infinity, or NaN for a load that is not finite
+  std::size_t ply;                  // numbered from 1; 0 when there is none
+  std::optional<PlyFace> face;      // kBottom or kTop; empty when there is none
+  std::optional<FailureMode> mode;  // empty when there is none
+};
+
+struct LoadCaseOptions {
+  // How many threads may share the work: 0 for the processors this process
+  // may run on (its CPU affinity). Small inputs use one thread whatever this
+  // says; the WebAssembly build always uses one.
+  unsigned threads = 0;
+};
+
+// The first-ply failure of every load case, out[i] for loads[i], each equal
+// to the bit to first_ply_failure(criterion, analysis, loads[i]). `out` must
+// be as long as `loads`.
+PLYRUPT_API void first_ply_failures(Criterion criterion, const LaminateAnalysis& analysis,
+                                    std::span<const LaminateLoad> loads,
+                                    std::span<LoadCaseFailure> out,
+                                    const LoadCaseOptions& options = {});
+
+// ---------------------------------------------------------------------------
 // Last-ply failure by ply discount
 //
 // The mechanical load grows in proportion. At each event the ply face with
