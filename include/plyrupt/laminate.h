@@ -233,6 +233,21 @@ struct EngineeringConstants {
 [[nodiscard]] PLYRUPT_API EngineeringConstants engineering_constants(const Matrix6& compliance,
                                                                      double thickness);
 
+// The laminate's flexural engineering constants, the bending counterparts
+// of the above, from the bending block d of the compliance:
+// Efx = 12/(h³·d11), Efy = 12/(h³·d22), Gfxy = 12/(h³·d66),
+// nufxy = -d12/d11, nufyx = -d12/d22: the moduli of a homogeneous plate
+// of the same thickness that bends as the laminate does, free to stretch.
+struct FlexuralConstants {
+  double efx;
+  double efy;
+  double gfxy;
+  double nufxy;
+  double nufyx;
+};
+[[nodiscard]] PLYRUPT_API FlexuralConstants flexural_constants(const Matrix6& compliance,
+                                                               double thickness);
+
 // Everything about a laminate that does not depend on the load.
 struct LaminateAnalysis {
   Laminate laminate;
@@ -268,6 +283,17 @@ struct MidplaneResponse {
 };
 [[nodiscard]] PLYRUPT_API MidplaneResponse midplane_response(const LaminateAnalysis& analysis,
                                                              const LaminateLoad& load);
+
+// The free laminate's expansion: its mid-plane strain (x, y, xy) and
+// curvature per unit temperature change (the laminate's alpha_x, alpha_y,
+// alpha_xy and the curvature an unsymmetric laminate takes on) and per unit
+// moisture change (beta_x, beta_y, beta_xy and its curvature): the
+// compliance times (N^T, M^T) and times (N^C, M^C).
+struct LaminateExpansion {
+  MidplaneResponse thermal;
+  MidplaneResponse moisture;
+};
+[[nodiscard]] PLYRUPT_API LaminateExpansion laminate_expansion(const LaminateAnalysis& analysis);
 
 // The state of one ply at one z. Strains are the total strains
 // epsilon0 + z·kappa (what a gauge bonded there reads); stresses are

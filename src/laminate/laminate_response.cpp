@@ -97,4 +97,13 @@ LaminateResponse laminate_response(const LaminateAnalysis& analysis, const Lamin
   return response;
 }
 
+LaminateExpansion laminate_expansion(const LaminateAnalysis& analysis) {
+  LaminateLoad unit_temperature{};
+  unit_temperature.delta_t = 1.0;
+  LaminateLoad unit_moisture{};
+  unit_moisture.delta_c = 1.0;
+  return {midplane_response(analysis, unit_temperature),
+          midplane_response(analysis, unit_moisture)};
+}
+
 }  // namespace plyrupt

@@ -70,6 +70,16 @@ EngineeringConstants engineering_constants(const Matrix6& compliance, double thi
           -a12 / a11 + 0.0, -a12 / a22 + 0.0};
 }
 
+FlexuralConstants flexural_constants(const Matrix6& compliance, double thickness) {
+  const double d11 = compliance[3][3];
+  const double d22 = compliance[4][4];
+  const double d12 = compliance[3][4];
+  const double d66 = compliance[5][5];
+  const double cube = thickness * thickness * thickness;
+  return {12.0 / (cube * d11), 12.0 / (cube * d22), 12.0 / (cube * d66), -d12 / d11 + 0.0,
+          -d12 / d22 + 0.0};
+}
+
 Result<LaminateAnalysis> analyse_laminate(const Laminate& laminate) {
   LaminateStiffness stiffness = laminate_stiffness(laminate);
   Result<Matrix6> compliance = invert_stiffness(stiffness.abd());
