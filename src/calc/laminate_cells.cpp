@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/table_output.h"
 #include "formats/criterion_names.h"
 #include "formats/double_text.h"
 
@@ -59,6 +60,28 @@ std::string json_word(std::string_view word) {
 }
 
 std::string json_ply(std::size_t ply) { return ply > 0 ? std::to_string(ply) : "null"; }
+
+std::array<double, 4> ply_values(const Laminate& laminate, std::size_t k) {
+  const Ply& ply = laminate.plies()[k];
+  return {ply.angle_degrees, ply.thickness, laminate.interfaces()[k], laminate.interfaces()[k + 1]};
+}
+
+std::string json_matrix(const Matrix6& matrix) {
+  std::string text = "[";
+  for (std::size_t row = 0; row < matrix.size(); ++row) {
+    if (row > 0) text += ",";
+    text += json_numbers(matrix[row]);
+  }
+  return text + "]";
+}
+
+std::string json_ply_opening(const LaminateRequest& request, std::size_t k) {
+  const std::array<double, 4> values = ply_values(request.laminate, k);
+  return "{\"ply\":" + std::to_string(k + 1) + ",\"angle\":" + json_number(values[0]) +
+         ",\"thickness\":" + json_number(values[1]) +
+         ",\"material\":" + json_string(request.material_name) +
+         ",\"z_bottom\":" + json_number(values[2]) + ",\"z_top\":" + json_number(values[3]);
+}
 
 std::string text_heading(const LaminateRequest& request) {
   const Laminate& laminate = request.laminate;

@@ -6,6 +6,7 @@
 // table opens with.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -46,6 +47,14 @@ std::string json_number(double value);
 std::string json_numbers(std::span<const double> values);
 std::string json_word(std::string_view word);
 std::string json_ply(std::size_t ply);
+
+// Ply k's angle, thickness, and z at its bottom and top.
+std::array<double, 4> ply_values(const Laminate& laminate, std::size_t k);
+// A 6×6 matrix as a JSON array of rows.
+std::string json_matrix(const Matrix6& matrix);
+// Ply k's JSON object, left open for what a mode adds: "ply" (from 1),
+// "angle", "thickness", "material", "z_bottom", "z_top".
+std::string json_ply_opening(const LaminateRequest& request, std::size_t k);
 
 // The heading every text table opens with: the layup, its plies, material
 // and thickness, the rounding and where ply 1 lies.

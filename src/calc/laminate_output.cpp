@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/abd_output.h"
 #include "calc/laminate_cells.h"
 #include "calc/laminate_envelope_output.h"
 #include "calc/table_output.h"
@@ -14,99 +15,6 @@
 
 namespace plyrupt {
 namespace {
-
-std::string json_matrix(const Matrix6& matrix) {
-  std::string text = "[";
-  for (std::size_t row = 0; row < matrix.size(); ++row) {
-    if (row > 0) text += ",";
-    text += json_numbers(matrix[row]);
-  }
-  return text + "]";
-}
-
-std::array<double, 4> ply_values(const Laminate& laminate, std::size_t k) {
-  const Ply& ply = laminate.plies()[k];
-  return {ply.angle_degrees, ply.thickness, laminate.interfaces()[k], laminate.interfaces()[k + 1]};
-}
-
-// --abd
-
-std::string abd_text(const LaminateRequest& request, const LaminateAnalysis& analysis) {
-  const Laminate& laminate = request.laminate;
-  std::string text = text_heading(request) + "\nPlies\n" + padded("ply", kLabelColumn) +
-                     padded("angle", kTextColumn) + padded("thickness", kTextColumn) +
-                     padded("z_bottom", kTextColumn) + padded("z_top", kTextColumn) + "\n";
-  for (std::size_t k = 0; k < laminate.ply_count(); ++k) {
-    text += padded(std::to_string(k + 1), kLabelColumn) + text_row(ply_values(laminate, k));
-  }
-  text += "\nABD: N = A eps0 + B kappa, M = B eps0 + D kappa\n";
-  for (const Vector6& row : analysis.stiffness.abd()) text += text_row(row);
-  text += "\nCompliance: the inverse of ABD\n";
-  for (const Vector6& row : analysis.compliance) text += text_row(row);
-  const EngineeringConstants& c = analysis.constants;
-  text += "\nIn-plane engineering constants\n";
-  const std::pair<std::string_view, double> constants[] = {
-      {"ex", c.ex}, {"ey", c.ey}, {"gxy", c.gxy}, {"nuxy", c.nuxy}, {"nuyx", c.nuyx}};
-  for (const auto& [name, value] : constants) {
-    text += "  " + std::string(name) + std::string(kLabelColumn - name.size(), ' ') +
-            table_double_text(value) + "\n";
-  }
-  return text;
-}
-
-std::string abd_csv(const LaminateRequest& request, const LaminateAnalysis& analysis) {
-  const Laminate& laminate = request.laminate;
-  std::string text = "quantity,row,column,value\n";
-  constexpr std::string_view kPlyQuantities[] = {"angle", "thickness", "z_bottom", "z_top"};
-  for (std::size_t k = 0; k < laminate.ply_count(); ++k) {
-    const std::array<double, 4> values = ply_values(laminate, k);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      text += std::string(kPlyQuantities[i]) + "," + std::to_string(k + 1) + ",," +
-              shortest_double_text(values[i]) + "\n";
-    }
-  }
-  const std::pair<std::string_view, Matrix6> matrices[] = {{"abd", analysis.stiffness.abd()},
-                                                           {"compliance", analysis.compliance}};
-  for (const auto& [name, matrix] : matrices) {
-    for (std::size_t row = 0; row < matrix.size(); ++row) {
-      for (std::size_t column = 0; column < matrix[row].size(); ++column) {
-        text += std::string(name) + "," + std::to_string(row + 1) + "," +
-                std::to_string(column + 1) + "," + shortest_double_text(matrix[row][column]) + "\n";
-      }
-    }
-  }
-  const EngineeringConstants& c = analysis.constants;
-  const std::pair<std::string_view, double> constants[] = {
-      {"ex", c.ex}, {"ey", c.ey}, {"gxy", c.gxy}, {"nuxy", c.nuxy}, {"nuyx", c.nuyx}};
-  for (const auto& [name, value] : constants) {
-    text += std::string(name) + ",,," + shortest_double_text(value) + "\n";
-  }
-  return text;
-}
-
-// The plies of the JSON outputs, each object left open for what a mode adds.
-std::string json_ply_opening(const LaminateRequest& request, std::size_t k) {
-  const std::array<double, 4> values = ply_values(request.laminate, k);
-  return "{\"ply\":" + std::to_string(k + 1) + ",\"angle\":" + json_number(values[0]) +
-         ",\"thickness\":" + json_number(values[1]) +
-         ",\"material\":" + json_string(request.material_name) +
-         ",\"z_bottom\":" + json_number(values[2]) + ",\"z_top\":" + json_number(values[3]);
-}
-
-std::string abd_json(const LaminateRequest& request, const LaminateAnalysis& analysis) {
-  std::string text = "{\"layup\":" + json_string(request.layup) +
-                     ",\"thickness\":" + json_number(request.laminate.thickness()) + ",\"plies\":[";
-  for (std::size_t k = 0; k < request.laminate.ply_count(); ++k) {
-    if (k > 0) text += ",";
-    text += json_ply_opening(request, k) + "}";
-  }
-  const EngineeringConstants& c = analysis.constants;
-  return text + "],\"abd\":" + json_matrix(analysis.stiffness.abd()) +
-         ",\"compliance\":" + json_matrix(analysis.compliance) +
-         ",\"engineering_constants\":{\"ex\":" + json_number(c.ex) +
-         ",\"ey\":" + json_number(c.ey) + ",\"gxy\":" + json_number(c.gxy) +
-         ",\"nuxy\":" + json_number(c.nuxy) + ",\"nuyx\":" + json_number(c.nuyx) + "}}\n";
-}
 
 // Failure by each criterion of the request: the ratios of every face, the
 // first-ply failure and, with --last-ply, the last-ply failure.
@@ -472,15 +380,7 @@ Result<std::string> laminate_output(const LaminateRequest& request) {
   if (const auto* envelope = std::get_if<LaminateEnvelopeMode>(&request.mode)) {
     return laminate_envelope_output(request, *envelope, *analysis);
   }
-  switch (request.format) {
-    case OutputFormat::kCsv:
-      return abd_csv(request, *analysis);
-    case OutputFormat::kJson:
-      return abd_json(request, *analysis);
-    case OutputFormat::kText:
-      break;
-  }
-  return abd_text(request, *analysis);
+  return abd_output(request, *analysis);
 }
 
 }  // namespace plyrupt

@@ -3,10 +3,7 @@
 // failure envelopes (--laminate-envelope), as a text table, CSV or JSON, and
 // the faces' stresses through the thickness as CSV for plotting.
 //
-// --abd CSV is long form, `quantity,row,column,value`: the plies' `angle`,
-// `thickness`, `z_bottom` and `z_top` (row the ply number, no column), `abd`
-// and `compliance` (row and column 1 to 6), then `ex`, `ey`, `gxy`, `nuxy`,
-// `nuyx` (no row or column).
+// --abd is written by calc/abd_output.h.
 //
 // --load CSV is blocks parted by an empty line. First one row per ply face
 // and criterion (each face, then one row per criterion in --criterion

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "calc_run.h"
@@ -99,6 +101,37 @@ TEST(CalcLaminate, AbdOfACrossPlyWorkedByHand) {
   for (std::size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(names[i]);
     expect_close(number(member(constants, names[i])), expected[i]);
+  }
+}
+
+// The same cross-ply's flexural constants and free expansion. Efx =
+// 12/(h³ d11) = 12 D11/h³ with h = 4: 12 (1420/3)/64 = 88.75, Efy =
+// 12 (340/3)/64 = 21.25, Gfxy = 12 (80/3)/64 = 5. Heated by 1 with
+// alpha = (0.0011, 0.011): N^T_x = 2 (100 x 0.0011) + 2 (10 x 0.011) = 0.44,
+// so alpha_x = 0.44/220 = 0.002, and alpha_y alike; swelling (0, 0.022):
+// N^C_x = 2 (10 x 0.022) = 0.44, beta_x = 0.002. Symmetric: no curvature.
+TEST(CalcLaminate, FlexuralConstantsAndExpansionOfACrossPlyWorkedByHand) {
+  const JsonValue json =
+      json_of(kCrossPly + std::vector<std::string>{"--expansion", "0.0011,0.011", "--swelling",
+                                                   "0,0.022", "--abd"});
+  const JsonValue& flexural = member(json, "flexural_constants");
+  const std::pair<const char*, double> constants[] = {
+      {"efx", 88.75}, {"efy", 21.25}, {"gfxy", 5}, {"nufxy", 0}, {"nufyx", 0}};
+  for (const auto& [name, expected] : constants) {
+    SCOPED_TRACE(name);
+    expect_close(number(member(flexural, name)), expected);
+  }
+  const JsonValue& expansion = member(json, "expansion");
+  const std::pair<const char*, std::array<double, 3>> vectors[] = {{"alpha", {0.002, 0.002, 0}},
+                                                                   {"beta", {0.002, 0.002, 0}},
+                                                                   {"alpha_curvature", {0, 0, 0}},
+                                                                   {"beta_curvature", {0, 0, 0}}};
+  for (const auto& [name, expected] : vectors) {
+    SCOPED_TRACE(name);
+    const JsonValue& values = member(expansion, name);
+    ASSERT_EQ(values.items.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) expect_close(number(values.items[i]), expected[i]);
+    EXPECT_EQ(values.items[2].text, "0");
   }
 }
 
