@@ -84,7 +84,8 @@ constexpr const char* kHelp =
     "      --k K                   biaxial envelope: SIGyy = K SIGxx\n"
     "      --k1 K1 --k2 K2         plane envelope: SIGyy = K1 SIGxx, TAUxy = K2 SIGxx\n"
     "      --list-materials        list the materials, their strengths and\n"
-    "                              sources, and exit\n"
+    "                              sources, and exit; with --format csv or json\n"
+    "                              their stiffness and expansion too\n"
     "  -h, --help                  show this help and exit\n"
     "      --version               show the version and exit\n"
     "\n"
@@ -119,11 +120,12 @@ std::optional<std::string> calc_output(const std::vector<std::string>& arguments
       case CalcInformation::kHelp:
         return kHelp;
       case CalcInformation::kVersion:
-        return std::string(kProgram) + " " + kVersionString + "\n";
-      case CalcInformation::kMaterials:
         break;
     }
-    return material_list_text();
+    return std::string(kProgram) + " " + kVersionString + "\n";
+  }
+  if (const auto* list = std::get_if<MaterialListRequest>(&*options)) {
+    return material_list(list->format);
   }
   if (const auto* laminate = std::get_if<LaminateRequest>(&*options)) {
     const Result<std::string> output = laminate_output(*laminate);

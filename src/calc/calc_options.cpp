@@ -147,7 +147,11 @@ Result<CalcOptions> read_calc_options(const std::vector<std::string>& arguments)
   const ScannedCommandLine& line = *scanned;
   if (line.has("help")) return CalcOptions{CalcInformation::kHelp};
   if (line.has("version")) return CalcOptions{CalcInformation::kVersion};
-  if (line.has("list-materials")) return CalcOptions{CalcInformation::kMaterials};
+  if (line.has("list-materials")) {
+    const Result<OutputFormat> format = format_from(line);
+    if (!format) return format.refusal();
+    return CalcOptions{MaterialListRequest{*format}};
+  }
 
   if (line.has("layup")) {
     const Result<OutputFormat> format = format_from(line);

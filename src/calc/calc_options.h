@@ -16,9 +16,15 @@ namespace plyrupt {
 // What the command line asks for besides a computation; nothing else is
 // looked at. Help first, then the version, then the materials, as GNU
 // programs do.
-enum class CalcInformation { kHelp, kVersion, kMaterials };
+enum class CalcInformation { kHelp, kVersion };
 
-using CalcOptions = std::variant<CalcInformation, CalcRequest, LaminateRequest>;
+// --list-materials [--format FORMAT]: the material table.
+struct MaterialListRequest {
+  OutputFormat format = OutputFormat::kText;
+};
+
+using CalcOptions =
+    std::variant<CalcInformation, MaterialListRequest, CalcRequest, LaminateRequest>;
 
 // `arguments` without the program name.
 Result<CalcOptions> read_calc_options(const std::vector<std::string>& arguments);

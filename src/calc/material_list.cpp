@@ -1,13 +1,18 @@
 #include "calc/material_list.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "calc/table_output.h"
+#include "formats/double_text.h"
+#include "formats/envelope_csv.h"
 #include "formats/materials.h"
 
 namespace plyrupt {
+
+namespace {
 
 std::string material_list_text() {
   // The publications in the order the table first names them.
@@ -43,6 +48,76 @@ std::string material_list_text() {
     text += source_marks[i] + " " + std::string(sources[i]) + "\n";
   }
   return text;
+}
+
+// The number columns of CSV and JSON, in their order.
+struct NumberColumn {
+  std::string_view name;
+  double PlyMaterial::*value;
+  double PlyStrengths::*strength;
+};
+constexpr NumberColumn kNumberColumns[] = {
+    {"sig11_plus", nullptr, &PlyStrengths::sig11_plus},
+    {"sig11_minus", nullptr, &PlyStrengths::sig11_minus},
+    {"sig22_plus", nullptr, &PlyStrengths::sig22_plus},
+    {"sig22_minus", nullptr, &PlyStrengths::sig22_minus},
+    {"tau12", nullptr, &PlyStrengths::tau12},
+    {"e1", &PlyMaterial::e1, nullptr},
+    {"e2", &PlyMaterial::e2, nullptr},
+    {"g12", &PlyMaterial::g12, nullptr},
+    {"nu12", &PlyMaterial::nu12, nullptr},
+    {"alpha1", &PlyMaterial::alpha1, nullptr},
+    {"alpha2", &PlyMaterial::alpha2, nullptr},
+    {"beta1", &PlyMaterial::beta1, nullptr},
+    {"beta2", &PlyMaterial::beta2, nullptr},
+};
+
+double column_value(const NumberColumn& column, const PlyMaterial& ply) {
+  return column.value != nullptr ? ply.*column.value : ply.strengths.*column.strength;
+}
+
+std::string material_list_csv() {
+  std::string text = "name,kind";
+  for (const NumberColumn& column : kNumberColumns) text += "," + std::string(column.name);
+  text += ",source\n";
+  for (const Material& material : all_materials()) {
+    text += csv_field(material.name) + "," + csv_field(material.kind);
+    for (const NumberColumn& column : kNumberColumns) {
+      text += "," + shortest_double_text(column_value(column, material.ply));
+    }
+    text += "," + csv_field(material.source) + "\n";
+  }
+  return text;
+}
+
+std::string material_list_json() {
+  std::string text = "{\"materials\":[";
+  bool first = true;
+  for (const Material& material : all_materials()) {
+    if (!first) text += ",";
+    first = false;
+    text += "{\"name\":" + json_string(material.name) + ",\"kind\":" + json_string(material.kind);
+    for (const NumberColumn& column : kNumberColumns) {
+      text += "," + json_string(column.name) + ":" +
+              shortest_double_text(column_value(column, material.ply));
+    }
+    text += ",\"source\":" + json_string(material.source) + "}";
+  }
+  return text + "]}\n";
+}
+
+}  // namespace
+
+std::string material_list(OutputFormat format) {
+  switch (format) {
+    case OutputFormat::kCsv:
+      return material_list_csv();
+    case OutputFormat::kJson:
+      return material_list_json();
+    case OutputFormat::kText:
+      break;
+  }
+  return material_list_text();
 }
 
 }  // namespace plyrupt

@@ -4,13 +4,16 @@
 // strength ratio of a state is the least strength-to-stress ratio.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc_run.h"
+#include "json_reader.h"
 #include "temp_folder.h"
 
 namespace plyrupt::test {
@@ -204,6 +207,55 @@ TEST(CalcMaterial, TheListOfMaterials) {
   // Like --version it looks at nothing else; help comes before it.
   EXPECT_EQ(run_calc({"--angle", "thirty", "--list-materials"}).out, expected);
   EXPECT_TRUE(run_calc({"--list-materials", "-h"}).out.starts_with("Usage: "));
+}
+
+// CSV and JSON carry each material's stiffness and expansion beside its
+// strengths: MPa and per degree Celsius, from the publications' tables
+// (as4-3501-6: E1 126 GPa, E2 11 GPa, G12 6.6 GPa, nu12 0.28, alpha1
+// -1.0e-6, alpha2 26e-6, no moisture data; t300-5208: alpha1 0.02e-6 and
+// beta2 0.6). The text table stays as it is (above).
+TEST(CalcMaterial, TheListWithStiffnessAsCsvAndJson) {
+  const CalcRun csv = run_calc({"--list-materials", "--format", "csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::vector<std::string> lines = lines_of(csv.out);
+  ASSERT_EQ(lines.size(), 8u) << csv.out;
+  EXPECT_EQ(lines[0],
+            "name,kind,sig11_plus,sig11_minus,sig22_plus,sig22_minus,tau12,e1,e2,g12,nu12,"
+            "alpha1,alpha2,beta1,beta2,source");
+  EXPECT_EQ(lines[1],
+            "t300-5208,carbon/epoxy,1500,1500,40,246,68,181000,10300,7170,0.28,2e-08,2.25e-05,0,"
+            "0.6,\"S. W. Tsai and H. T. Hahn, Introduction to Composite Materials, Technomic, "
+            "1980\"");
+  // The source holds quotes and commas: one quoted field, its quotes doubled.
+  EXPECT_TRUE(lines[5].starts_with(
+      "as4-3501-6,carbon/epoxy,1950,1480,48,200,79,126000,11000,6600,0.28,-1e-06,2.6e-05,0,0,"
+      "\"P. D. Soden, M. J. Hinton and A. S. Kaddour, \"\"Lamina properties,"))
+      << lines[5];
+
+  const CalcRun json = run_calc({"--list-materials", "--format", "json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const std::optional<JsonValue> value = read_json(json.out);
+  ASSERT_TRUE(value) << json.out;
+  ASSERT_EQ(value->members.size(), 1u);
+  const JsonValue& list = value->members[0].second;
+  ASSERT_EQ(list.items.size(), 7u);
+  const JsonValue& glass = list.items[6];
+  const std::pair<std::string, std::string> expected[] = {{"name", "e-glass-my750"},
+                                                          {"kind", "E-glass/epoxy"},
+                                                          {"e1", "45600"},
+                                                          {"e2", "16200"},
+                                                          {"g12", "5830"},
+                                                          {"nu12", "0.278"},
+                                                          {"alpha1", "8.6e-06"},
+                                                          {"alpha2", "2.64e-05"},
+                                                          {"beta2", "0"},
+                                                          {"tau12", "73"}};
+  for (const auto& [key, text] : expected) {
+    const auto member = std::find_if(glass.members.begin(), glass.members.end(),
+                                     [&](const auto& m) { return m.first == key; });
+    ASSERT_NE(member, glass.members.end()) << key;
+    EXPECT_EQ(member->second.text, text) << key;
+  }
 }
 
 TEST(CalcStress, StrengthRatiosByHand) {
