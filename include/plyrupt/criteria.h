@@ -14,7 +14,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "plyrupt/export.h"
@@ -122,6 +124,38 @@ struct SingleAngleFailure {
 // swaps them. A state of zeros gives +Infinity for both; a state with a NaN
 // in it gives NaN for both under every criterion.
 [[nodiscard]] PLYRUPT_API FailurePair strength_ratio(Criterion criterion, float theta_radians,
+                                                     const StressState& stress,
+                                                     const StrengthSet& strengths) noexcept;
+
+// How a ply fails: the component of the fibre-axis stress that governs at
+// failure and its sign (zero counts as tension).
+enum class FailureMode {
+  kFibreTension,       // SIG11 >= 0
+  kFibreCompression,   // SIG11 < 0
+  kMatrixTension,      // SIG22 >= 0
+  kMatrixCompression,  // SIG22 < 0
+  kShear               // TAU12
+};
+inline constexpr std::size_t kFailureModeCount = 5;
+
+// "fibre-tension", "fibre-compression", "matrix-tension",
+// "matrix-compression" or "shear", the words of every front end.
+[[nodiscard]] PLYRUPT_API std::string_view failure_mode_word(FailureMode mode) noexcept;
+
+// The failure mode of each sense of strength_ratio(): that of the
+// fibre-axis stress at failure, positive·state and negative·(-state). Under
+// maximum stress the component whose own strength ratio is the largest;
+// under Tsai-Hill and Tsai-Wu the component whose own terms (SIG11's:
+// F1·SIG11 + F11·SIG11², SIG22's likewise, TAU12's F66·TAU12²; the
+// interaction term left out) make the largest signed part of the criterion,
+// Tsai-Hill's terms being SIG11²/X², SIG22²/Y² and TAU12²/S² with X and Y
+// chosen by the signs. Ties go to SIG11, then SIG22, then TAU12. Empty where
+// the ratio is +Infinity or NaN. The same rule as the laminate's ply faces.
+struct FailureModes {
+  std::optional<FailureMode> positive;
+  std::optional<FailureMode> negative;
+};
+[[nodiscard]] PLYRUPT_API FailureModes failure_modes(Criterion criterion, float theta_radians,
                                                      const StressState& stress,
                                                      const StrengthSet& strengths) noexcept;
 

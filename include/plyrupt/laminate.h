@@ -340,18 +340,8 @@ struct LaminateResponse {
 // strength). R = +Infinity where the face never fails along the path; it
 // then has no mode.
 
-// How a ply fails.
-enum class FailureMode {
-  kFibreTension,
-  kFibreCompression,
-  kMatrixTension,
-  kMatrixCompression,
-  kShear
-};
-
-// "fibre-tension", "fibre-compression", "matrix-tension",
-// "matrix-compression" or "shear".
-[[nodiscard]] PLYRUPT_API std::string_view failure_mode_word(FailureMode mode);
+// How a ply fails: FailureMode and failure_mode_word() in
+// <plyrupt/criteria.h>.
 
 // The strength ratio of one ply face and how it fails there. The mode is
 // that of the stress at failure (at R = 0, of the fixed stress): for maximum

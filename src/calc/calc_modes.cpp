@@ -1,6 +1,9 @@
 #include "calc/calc_modes.h"
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "formats/criterion_names.h"
 #include "formats/envelope_csv.h"
@@ -77,6 +80,11 @@ ResultTable envelope_mode_table(const CalcRequest& request, const EnvelopeMode& 
   return table;
 }
 
+// A failure mode's word; nothing where the ratio has no mode.
+Cell mode_cell(const std::optional<FailureMode>& mode) {
+  return mode ? Cell{failure_mode_word(*mode)} : Cell{};
+}
+
 ResultTable stress_table(const CalcRequest& request, const StressMode& mode,
                          const StrengthSet& strengths) {
   ResultTable table;
@@ -89,12 +97,20 @@ ResultTable stress_table(const CalcRequest& request, const StressMode& mode,
                    {"angle", angle_column_in_text(mode.degrees)},
                    {"ratio_pos", true},
                    {"ratio_neg", true}};
+  if (mode.modes)
+    table.columns.insert(table.columns.end(), {{"mode_pos", true}, {"mode_neg", true}});
   for (const Criterion criterion : request.criteria) {
     for (const float degrees : mode.degrees) {
       const float theta = radians_from_degrees(degrees);
       const FailurePair ratio = strength_ratio(criterion, theta, mode.stress, strengths);
-      table.rows.push_back(
-          {Cell{criterion_word(criterion)}, degrees, ratio.positive, ratio.negative});
+      std::vector<Cell> row = {Cell{criterion_word(criterion)}, degrees, ratio.positive,
+                               ratio.negative};
+      if (mode.modes) {
+        const FailureModes modes = failure_modes(criterion, theta, mode.stress, strengths);
+        row.push_back(mode_cell(modes.positive));
+        row.push_back(mode_cell(modes.negative));
+      }
+      table.rows.push_back(std::move(row));
     }
   }
   return table;

@@ -49,6 +49,7 @@ constexpr OptionSpec kOptions[] = {
     {"stop", 0, true},
     {"laminate-envelope", 0, true},
     {"directions", 0, true},
+    {"modes", 0, false},
 };
 
 struct FormatWord {
@@ -113,6 +114,9 @@ Result<CalcMode> envelope_from(const ScannedCommandLine& line) {
 Result<CalcMode> mode_from(const ScannedCommandLine& line) {
   const bool angle = line.has("angle");
   const bool stress = line.has("stress");
+  if (line.has("modes") && !stress) {
+    return Refusal{"--modes: only with --stress", "not-allowed"};
+  }
   if (line.has("envelope")) {
     if (angle) return Refusal{"--angle: not with --envelope, which covers every angle", "conflict"};
     if (stress) return Refusal{"--stress: not with --envelope; give one mode", "conflict"};
@@ -136,7 +140,7 @@ Result<CalcMode> mode_from(const ScannedCommandLine& line) {
   if (!stress) return CalcMode{AngleMode{*angles}};
   const Result<StressState> state = stress_from_text(*line.value("stress"));
   if (!state) return of_option("stress", state.refusal());
-  return CalcMode{StressMode{*state, *angles}};
+  return CalcMode{StressMode{*state, *angles, line.has("modes")}};
 }
 
 }  // namespace

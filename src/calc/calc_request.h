@@ -30,9 +30,11 @@ struct EnvelopeMode {
 
 // --stress SX,SY,TXY --angle DEG[,DEG]...: the strength ratios of one
 // stress state at each angle, in the order given.
+// With --modes also the failure mode of each ratio.
 struct StressMode {
   StressState stress;
   std::vector<float> degrees;
+  bool modes = false;
 };
 
 using CalcMode = std::variant<AngleMode, EnvelopeMode, StressMode>;

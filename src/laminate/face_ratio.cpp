@@ -174,22 +174,6 @@ FaceRatio tsai_hill_ratio(const PlyStrengths& strengths, const Vector3& fixed,
 
 }  // namespace
 
-std::string_view failure_mode_word(FailureMode mode) {
-  switch (mode) {
-    case FailureMode::kFibreTension:
-      return "fibre-tension";
-    case FailureMode::kFibreCompression:
-      return "fibre-compression";
-    case FailureMode::kMatrixTension:
-      return "matrix-tension";
-    case FailureMode::kMatrixCompression:
-      return "matrix-compression";
-    case FailureMode::kShear:
-      break;
-  }
-  return "shear";
-}
-
 FaceRatio face_ratio(Criterion criterion, const PlyMaterial& material, const Vector3& fixed,
                      const Vector3& mechanical) {
   switch (criterion) {

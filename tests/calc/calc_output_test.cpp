@@ -289,6 +289,46 @@ TEST(CalcStress, StrengthRatiosByHand) {
   }
 }
 
+// --modes adds the mode of each ratio, by the same hand work as above: the
+// governing component of (100, 20, 5) is SIG22, in tension, then reversed
+// in compression; (-50, 20, 30) reversed is governed by the shear (70/30
+// is the least); a state of zeros has no mode (an empty cell, null in
+// JSON). Without --stress, --modes is a usage error.
+TEST(CalcStress, ModesWithModes) {
+  const struct {
+    const char* stress;
+    const char* format;
+    std::string out;
+  } kCases[] = {
+      {"100,20,5", "csv",
+       "criterion,angle,ratio_pos,ratio_neg,mode_pos,mode_neg\n"
+       "max-stress,0,2,10,matrix-tension,matrix-compression\n"},
+      {"-50,20,30", "csv",
+       "criterion,angle,ratio_pos,ratio_neg,mode_pos,mode_neg\n"
+       "max-stress,0,2,2.3333333,matrix-tension,shear\n"},
+      {"0,0,0", "csv",
+       "criterion,angle,ratio_pos,ratio_neg,mode_pos,mode_neg\nmax-stress,0,inf,inf,,\n"},
+      {"0,0,0", "json",
+       "[\n  {\"criterion\": \"max-stress\", \"angle\": 0, \"ratio_pos\": null, \"ratio_neg\": "
+       "null, \"mode_pos\": null, \"mode_neg\": null}\n]\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.stress) + " " + c.format);
+    const CalcRun run =
+        run_calc(kReferenceStrengthsOption +
+                 std::vector<std::string>{"--stress", c.stress, "--angle", "0", "--criterion",
+                                          "max-stress", "--format", c.format, "--modes"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, c.out);
+  }
+  const CalcRun refused =
+      run_calc(kReferenceStrengthsOption + std::vector<std::string>{"--angle", "0", "--modes"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_TRUE(refused.err.starts_with("plyrupt-calc: --modes: only with --stress\n"))
+      << refused.err;
+}
+
 // (100, 20, 5) at 0 degrees as above; at 90 the fibres lie along y, so
 // SIG11 = 20, SIG22 = 100 and |TAU12| = 5 within a few millionths (cos(90) is
 // -4.4E-8 in single precision): 1500/20 = 75, 40/100 = 0.4, 70/5 = 14, so R+
