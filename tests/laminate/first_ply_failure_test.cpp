@@ -9,26 +9,17 @@
 #include <limits>
 #include <string>
 
+#include "laminate_test_materials.h"
 #include "plyrupt/criteria.h"
 #include "plyrupt/laminate.h"
 
 namespace plyrupt {
 namespace {
 
+using test::analysis_of;
+using test::kSimple;
+
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-// nu12 = 0 keeps the two directions of a cross-ply apart, so every stress
-// below is a line of arithmetic. Strengths: X 1000/800, Y 20/100, S 40.
-constexpr PlyMaterial kSimple{100.0, 10.0, 5.0, 0.0, {1000, 800, 20, 100, 40}, 0.0, 1e-3};
-
-LaminateAnalysis analysis_of(std::string_view layup, double thickness,
-                             const PlyMaterial& material) {
-  Result<Laminate> laminate = laminate_from_layup(layup, thickness, material);
-  EXPECT_TRUE(laminate.has_value()) << layup << ": " << laminate.error();
-  Result<LaminateAnalysis> analysis = analyse_laminate(*laminate);
-  EXPECT_TRUE(analysis.has_value()) << layup << ": " << analysis.error();
-  return std::move(*analysis);
-}
 
 std::string criterion_name(Criterion c) {
   return c == Criterion::kMaxStress ? "max-stress"

@@ -14,12 +14,8 @@ namespace {
 
 using test::kT300;
 
-LaminateAnalysis analysis_of(std::string_view text) {
-  const Result<Laminate> laminate = laminate_from_layup(text, 0.125, kT300);
-  EXPECT_TRUE(laminate.has_value()) << text;
-  Result<LaminateAnalysis> analysis = analyse_laminate(*laminate);
-  EXPECT_TRUE(analysis.has_value()) << text;
-  return std::move(*analysis);
+LaminateAnalysis analysis_of(std::string_view layup) {
+  return test::analysis_of(layup, 0.125, kT300);
 }
 
 // The ply's reduced stiffness from the textbook formulas, independently of

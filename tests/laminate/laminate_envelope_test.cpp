@@ -6,21 +6,14 @@
 #include <limits>
 #include <vector>
 
+#include "laminate_test_materials.h"
 #include "plyrupt/laminate.h"
 
 namespace plyrupt {
 namespace {
 
-constexpr PlyMaterial kSimple{100.0, 10.0, 5.0, 0.0, {1000, 800, 20, 100, 40}};
-
-LaminateAnalysis analysis_of(std::string_view layup, double thickness,
-                             const PlyMaterial& material) {
-  Result<Laminate> laminate = laminate_from_layup(layup, thickness, material);
-  EXPECT_TRUE(laminate.has_value()) << layup << ": " << laminate.error();
-  Result<LaminateAnalysis> analysis = analyse_laminate(*laminate);
-  EXPECT_TRUE(analysis.has_value()) << layup << ": " << analysis.error();
-  return std::move(*analysis);
-}
+using test::analysis_of;
+using test::kSimple;
 
 // One ply at 0 degrees, 2 thick, in the plane of the average stresses sx and
 // sy, four directions: 0, 90, 180 and 270 degrees load sigma1 or sigma2

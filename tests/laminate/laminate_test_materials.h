@@ -1,5 +1,12 @@
-// The ply materials of the laminate tests, with their sources.
+// The ply materials of the laminate tests, with their sources, and the
+// analysis of a layup of one of them, which every test of failure starts
+// from.
 #pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <utility>
 
 #include "plyrupt/laminate.h"
 
@@ -18,5 +25,22 @@ inline constexpr PlyMaterial kT300Pa{
 // The same in MPa, for the laminates measured in mm.
 inline constexpr PlyMaterial kT300{181000.0, 10300.0, 7170.0, 0.28, {1500, 1500, 40, 246, 68},
                                    0.02e-6,  22.5e-6, 0.0,    0.6};
+
+// nu12 = 0 keeps the two directions of a cross-ply apart (every 12, 16 and
+// 26 stiffness is exactly 0, discounted or not), so every stress of a
+// cross-ply is a line of arithmetic. Strengths: X 1000/800, Y 20/100, S 40;
+// alpha2 = 1e-3 across the fibres, nothing along them.
+inline constexpr PlyMaterial kSimple{100.0, 10.0, 5.0, 0.0, {1000, 800, 20, 100, 40}, 0.0, 1e-3};
+
+// The analysis of `layup`, every ply `thickness` thick and of `material`;
+// a failure of the test where the layup or its analysis is refused.
+inline LaminateAnalysis analysis_of(std::string_view layup, double thickness,
+                                    const PlyMaterial& material) {
+  Result<Laminate> laminate = laminate_from_layup(layup, thickness, material);
+  EXPECT_TRUE(laminate.has_value()) << layup << ": " << laminate.error();
+  Result<LaminateAnalysis> analysis = analyse_laminate(*laminate);
+  EXPECT_TRUE(analysis.has_value()) << layup << ": " << analysis.error();
+  return std::move(*analysis);
+}
 
 }  // namespace plyrupt::test

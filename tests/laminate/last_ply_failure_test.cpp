@@ -6,22 +6,17 @@
 #include <limits>
 #include <vector>
 
+#include "laminate_test_materials.h"
 #include "plyrupt/laminate.h"
 
 namespace plyrupt {
 namespace {
 
-// nu12 = 0 keeps the x and y directions of a cross-ply apart (every 12, 16
-// and 26 stiffness is exactly 0, discounted or not).
-constexpr PlyMaterial kSimple{100.0, 10.0, 5.0, 0.0, {1000, 800, 20, 100, 40}};
+using test::analysis_of;
+using test::kSimple;
 
-LaminateAnalysis cross_ply() {
-  Result<Laminate> laminate = laminate_from_layup("[0/90/0]", 1.0, kSimple);
-  EXPECT_TRUE(laminate.has_value());
-  Result<LaminateAnalysis> analysis = analyse_laminate(*laminate);
-  EXPECT_TRUE(analysis.has_value());
-  return std::move(*analysis);
-}
+// The cross-ply [0/90/0] of plies 1 thick.
+LaminateAnalysis cross_ply() { return analysis_of("[0/90/0]", 1.0, kSimple); }
 
 void expect_events(const LastPlyFailure& got, const std::vector<PlyFailureEvent>& want) {
   ASSERT_EQ(got.events.size(), want.size());

@@ -18,13 +18,7 @@ namespace {
 using test::kT300;
 using test::kT300Pa;
 
-LaminateAnalysis analysis_of(std::string_view text, double thickness, const PlyMaterial& material) {
-  Result<Laminate> laminate = laminate_from_layup(text, thickness, material);
-  EXPECT_TRUE(laminate.has_value()) << text << ": " << laminate.error();
-  Result<LaminateAnalysis> analysis = analyse_laminate(*laminate);
-  EXPECT_TRUE(analysis.has_value()) << text << ": " << analysis.error();
-  return std::move(*analysis);
-}
+using test::analysis_of;
 
 // [0/30/-45] T300/5208, 5 mm plies, under Nx = Ny = 1000 N/m. Published:
 // strains (3.123e-7, 3.492e-6, -7.598e-7) and curvatures (2.971e-5,
