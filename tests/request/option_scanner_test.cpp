@@ -14,7 +14,10 @@
 namespace plyrupt::test {
 namespace {
 
-// plyrupt-calc's options and plyrupt-plot's.
+// Two option tables shaped as the programs' are: options with values (whose
+// values may start with '-'), a flag with a short form, and plain flags. They
+// are fixtures of the scanner, not the programs' own tables (those live with
+// each program and grow with it; the programs' tests drive them).
 constexpr OptionSpec kCalcOptions[] = {
     {"strengths", 0, true},
     {"material", 0, true},
