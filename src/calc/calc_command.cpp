@@ -36,7 +36,7 @@ constexpr const char* kHelp =
     "                              each angle of a comma list); with --modes\n"
     "                              also the failure mode of each ratio\n"
     "\n"
-    "Laminate modes (with --layup, --ply-thickness and a material):\n"
+    "Laminate modes (with --layup, --ply-thickness and a material, or --plies):\n"
     "      --abd                   the plies, A, B, D, their inverse and the\n"
     "                              in-plane engineering constants\n"
     "      --load NX,NY,NXY[,MX,MY,MXY]\n"
@@ -52,6 +52,9 @@ constexpr const char* kHelp =
     "      --layup SPEC            the stacking sequence, first ply at the bottom\n"
     "                              (z = -h/2): [0/90]s, [0/+-45/90]2s, [0_4/90]\n"
     "      --ply-thickness T       every ply's thickness\n"
+    "      --plies FILE            instead of the three: a CSV of the plies, first\n"
+    "                              at the bottom, with the columns angle,\n"
+    "                              thickness and material (a published one)\n"
     "      --material NAME         a published material's stiffness, expansion\n"
     "                              and strengths (MPa)\n"
     "      --stiffness E1,E2,G12,NU12 --strengths S11P,S11M,S22P,S22M,S12\n"
@@ -132,7 +135,8 @@ std::optional<std::string> calc_output(const std::vector<std::string>& arguments
     const Result<std::string> output = laminate_output(*laminate);
     if (!output) {
       // The laminate the options describe has no analysis: a usage error.
-      err << usage_message(kProgram, in_context("--layup: ", output.refusal()));
+      const char* option = laminate->layup_option ? "--layup: " : "--plies: ";
+      err << usage_message(kProgram, in_context(option, output.refusal()));
       return std::nullopt;
     }
     return *output;

@@ -50,6 +50,7 @@ constexpr OptionSpec kOptions[] = {
     {"laminate-envelope", 0, true},
     {"directions", 0, true},
     {"modes", 0, false},
+    {"plies", 0, true},
 };
 
 struct FormatWord {
@@ -157,7 +158,7 @@ Result<CalcOptions> read_calc_options(const std::vector<std::string>& arguments)
     return CalcOptions{MaterialListRequest{*format}};
   }
 
-  if (line.has("layup")) {
+  if (line.has("layup") || line.has("plies")) {
     const Result<OutputFormat> format = format_from(line);
     if (!format) return format.refusal();
     Result<LaminateRequest> laminate = read_laminate_options(line, *format);
@@ -166,8 +167,9 @@ Result<CalcOptions> read_calc_options(const std::vector<std::string>& arguments)
   }
   for (const std::string_view name : kLaminateOnlyOptions) {
     if (line.has(name)) {
-      return Refusal{std::string(kOptionPrefix) + std::string(name) + ": needs --layup SPEC",
-                     "missing"};
+      return Refusal{
+          std::string(kOptionPrefix) + std::string(name) + ": needs --layup SPEC or --plies FILE",
+          "missing"};
     }
   }
 

@@ -70,8 +70,11 @@ struct LaminateEnvelopeMode {
 using LaminateMode = std::variant<AbdMode, LoadMode, LaminateEnvelopeMode>;
 
 struct LaminateRequest {
-  std::string layup;          // as typed, for the heading
-  std::string material_name;  // the table's name, or kTypedMaterialName
+  // As typed, or with --plies the plain list of the plies' angles ("0/90/0").
+  std::string layup;
+  bool layup_option = true;  // given by --layup, not by --plies
+  // Each ply's material: the table's name, or kTypedMaterialName.
+  std::vector<std::string> ply_materials;
   Laminate laminate;
   OutputFormat format = OutputFormat::kText;
   LaminateMode mode;

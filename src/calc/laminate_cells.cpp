@@ -1,10 +1,13 @@
 #include "calc/laminate_cells.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "calc/table_output.h"
 #include "formats/criterion_names.h"
 #include "formats/double_text.h"
+#include "request/word_list.h"
 
 namespace plyrupt {
 namespace {
@@ -79,15 +82,32 @@ std::string json_ply_opening(const LaminateRequest& request, std::size_t k) {
   const std::array<double, 4> values = ply_values(request.laminate, k);
   return "{\"ply\":" + std::to_string(k + 1) + ",\"angle\":" + json_number(values[0]) +
          ",\"thickness\":" + json_number(values[1]) +
-         ",\"material\":" + json_string(request.material_name) +
+         ",\"material\":" + json_string(request.ply_materials[k]) +
          ",\"z_bottom\":" + json_number(values[2]) + ",\"z_top\":" + json_number(values[3]);
 }
+
+namespace {
+
+// The materials of the plies, each named once, in the order of the plies:
+// "as4-3501-6" or "as4-3501-6, t300-5208".
+std::string materials_text(const std::vector<std::string>& names) {
+  std::vector<std::string_view> distinct;
+  for (const std::string& name : names) {
+    if (std::find(distinct.begin(), distinct.end(), name) == distinct.end()) {
+      distinct.push_back(name);
+    }
+  }
+  return comma_list(distinct, [](std::string_view name) { return name; });
+}
+
+}  // namespace
 
 std::string text_heading(const LaminateRequest& request) {
   const Laminate& laminate = request.laminate;
   return "Laminate:  " + request.layup + ", " + std::to_string(laminate.ply_count()) +
-         " plies of " + request.material_name + ", h = " + table_double_text(laminate.thickness()) +
-         "\n" + "Numbers rounded to " + std::to_string(kTableDigits) +
+         " plies of " + materials_text(request.ply_materials) +
+         ", h = " + table_double_text(laminate.thickness()) + "\n" + "Numbers rounded to " +
+         std::to_string(kTableDigits) +
          " significant digits; ply 1 is the bottom ply, at z = -h/2.\n";
 }
 

@@ -2,9 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "formats/double_text.h"
 #include "request/criterion_words.h"
 #include "request/laminate_words.h"
+#include "request/ply_table_words.h"
+#include "textio/system/file_read.h"
 
 namespace plyrupt {
 namespace {
@@ -133,15 +138,16 @@ Result<std::optional<LastPlyOptions>> last_ply_from(const ScannedCommandLine& li
   return std::optional<LastPlyOptions>(*options);
 }
 
-}  // namespace
+// The laminate and how the outputs name it.
+struct LaminateSource {
+  std::string layup;
+  std::vector<std::string> ply_materials;
+  Laminate laminate;
+};
 
-Result<LaminateRequest> read_laminate_options(const ScannedCommandLine& line, OutputFormat format) {
-  for (const std::string_view name : kSinglePlyOptions) {
-    if (line.has(name)) {
-      return Refusal{"--" + std::string(name) + ": a single-ply option, not with --layup",
-                     "conflict"};
-    }
-  }
+// --layup SPEC --ply-thickness T and a material: --material NAME, or
+// --stiffness with --strengths (and --expansion, --swelling).
+Result<LaminateSource> laminate_from_layup_options(const ScannedCommandLine& line) {
   const std::optional<std::string> material_name = line.value("material");
   const std::optional<std::string> stiffness = line.value("stiffness");
   const std::optional<std::string> strengths = line.value("strengths");
@@ -154,9 +160,60 @@ Result<LaminateRequest> read_laminate_options(const ScannedCommandLine& line, Ou
   if (!material) return material.refusal();
   const std::optional<std::string> thickness = line.value("ply-thickness");
   if (!thickness) return Refusal{"--ply-thickness: needed with --layup", "missing"};
-  const std::string layup = *line.value("layup");
+  std::string layup = *line.value("layup");
   Result<Laminate> laminate = laminate_from_words(layup, *thickness, *material, kOptionPrefix);
   if (!laminate) return laminate.refusal();
+  std::vector<std::string> names(laminate->ply_count(),
+                                 material_name ? *material_name : std::string(kTypedMaterialName));
+  return LaminateSource{std::move(layup), std::move(names), std::move(*laminate)};
+}
+
+// The largest ply table read: some 200 bytes a ply for the most plies a
+// laminate may have.
+constexpr std::size_t kPlyTableLimit = 200 * kMaxLayupPlies;
+
+// --plies FILE: every ply with its own angle, thickness and material.
+Result<LaminateSource> laminate_from_ply_table(const ScannedCommandLine& line) {
+  for (const std::string_view name :
+       {"layup", "material", "stiffness", "strengths", "expansion", "swelling", "ply-thickness"}) {
+    if (line.has(name)) {
+      return Refusal{"--" + std::string(name) + ": not with --plies, whose file gives the plies",
+                     "conflict"};
+    }
+  }
+  const std::string path = *line.value("plies");
+  const std::string context = "--plies: " + path + ": ";
+  const Result<FileContent> file = read_file_up_to(path, kPlyTableLimit);
+  if (!file) return Refusal{context + file.error(), "missing"};
+  if (file->more) {
+    return Refusal{context + "larger than " + std::to_string(kPlyTableLimit) + " bytes",
+                   "too-large"};
+  }
+  Result<PlyTable> table = plies_from_table_text(file->bytes);
+  if (!table) return in_context(context, table.refusal());
+  std::string layup;
+  for (const Ply& ply : table->plies) {
+    if (!layup.empty()) layup += "/";
+    layup += shortest_double_text(ply.angle_degrees);
+  }
+  Result<Laminate> laminate = make_laminate(std::move(table->plies));
+  if (!laminate) return in_context(context, laminate.refusal());
+  return LaminateSource{std::move(layup), std::move(table->material_names), std::move(*laminate)};
+}
+
+}  // namespace
+
+Result<LaminateRequest> read_laminate_options(const ScannedCommandLine& line, OutputFormat format) {
+  for (const std::string_view name : kSinglePlyOptions) {
+    if (line.has(name)) {
+      return Refusal{
+          "--" + std::string(name) + ": a single-ply option, not with --layup or --plies",
+          "conflict"};
+    }
+  }
+  Result<LaminateSource> source =
+      line.has("plies") ? laminate_from_ply_table(line) : laminate_from_layup_options(line);
+  if (!source) return source.refusal();
   const Result<LaminateMode> mode = mode_from(line, format);
   if (!mode) return mode.refusal();
   const Result<std::vector<Criterion>> criteria = criteria_from(line);
@@ -165,9 +222,11 @@ Result<LaminateRequest> read_laminate_options(const ScannedCommandLine& line, Ou
   if (!factor) return factor.refusal();
   const Result<std::optional<LastPlyOptions>> last_ply = last_ply_from(line, *mode);
   if (!last_ply) return last_ply.refusal();
-  return LaminateRequest{layup,
-                         material_name ? *material_name : std::string(kTypedMaterialName),
-                         std::move(*laminate),
+  const bool layup_option = !line.has("plies");
+  return LaminateRequest{std::move(source->layup),
+                         layup_option,
+                         std::move(source->ply_materials),
+                         std::move(source->laminate),
                          format,
                          *mode,
                          *criteria,

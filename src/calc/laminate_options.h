@@ -8,7 +8,7 @@
 
 namespace plyrupt {
 
-// The options plyrupt-calc takes only with --layup.
+// The options plyrupt-calc takes only with --layup or --plies.
 inline constexpr std::string_view kLaminateOnlyOptions[] = {"ply-thickness",
                                                             "stiffness",
                                                             "expansion",
@@ -25,7 +25,7 @@ inline constexpr std::string_view kLaminateOnlyOptions[] = {"ply-thickness",
                                                             "laminate-envelope",
                                                             "directions"};
 
-// The laminate request of a command line that has --layup.
+// The laminate request of a command line that has --layup or --plies.
 Result<LaminateRequest> read_laminate_options(const ScannedCommandLine& line, OutputFormat format);
 
 }  // namespace plyrupt

@@ -658,13 +658,13 @@ TEST(CalcLaminate, EveryBadLaminateWordIsOneLineNamingTheOption) {
       {Args{"--layup", "[0/90]s"} + material + Args{"--abd", "--load", "1,2,3"},
        "--abd: not with --load; give one mode"},
       {Args{"--layup", "[0/90]s"} + material + Args{"--abd", "--angle", "30"},
-       "--angle: a single-ply option, not with --layup"},
+       "--angle: a single-ply option, not with --layup or --plies"},
       {Args{"--layup", "[0/90]s"} + material +
            Args{"--load", "1,2,3", "--through-thickness", "--format", "json"},
        "--through-thickness: writes CSV; not with another --format"},
       {Args{"--layup", "[0/90]s"} + material + Args{"--abd", "--moisture-change", "1"},
        "--moisture-change: goes with --load, which is not given"},
-      {{"--abd", "--material", "t300-5208"}, "--abd: needs --layup SPEC"},
+      {{"--abd", "--material", "t300-5208"}, "--abd: needs --layup SPEC or --plies FILE"},
       // Stiffnesses so small that D underflows to zero: no compliance.
       {{"--layup", "[0/90]s", "--stiffness", "1e-300,1e-300,1e-300,0", "--strengths", "1,1,1,1,1",
         "--ply-thickness", "1e-10", "--abd"},
