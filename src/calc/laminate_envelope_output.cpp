@@ -6,6 +6,7 @@
 #include "calc/laminate_cells.h"
 #include "calc/table_output.h"
 #include "formats/double_text.h"
+#include "formats/laminate_csv.h"
 
 namespace plyrupt {
 namespace {
@@ -37,7 +38,7 @@ Result<std::vector<EnvelopeCurve>> envelope_curves(const LaminateRequest& reques
 
 std::string envelope_csv(const LaminateEnvelopeMode& mode,
                          const std::vector<EnvelopeCurve>& curves) {
-  std::string text = "criterion,kind,x_name,y_name,direction,x,y,ratio,ply,face,mode\n";
+  std::string text = laminate_envelope_csv_header() + "\n";
   const std::string names = std::string(load_component_word(mode.plane.x)) + "," +
                             std::string(load_component_word(mode.plane.y)) + ",";
   for (const EnvelopeCurve& curve : curves) {

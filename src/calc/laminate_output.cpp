@@ -12,6 +12,7 @@
 #include "calc/laminate_envelope_output.h"
 #include "calc/table_output.h"
 #include "formats/double_text.h"
+#include "formats/laminate_csv.h"
 
 namespace plyrupt {
 namespace {
@@ -253,7 +254,6 @@ std::vector<double> row_values(const FaceRow& row, bool strains) {
 
 constexpr std::string_view kStrainColumns[] = {"z",  "ex", "ey",  "gxy", "sx", "sy", "sxy",
                                                "e1", "e2", "g12", "s1",  "s2", "s12"};
-constexpr std::string_view kStressColumns[] = {"z", "sx", "sy", "sxy", "s1", "s2", "s12"};
 
 std::string csv_header(std::span<const std::string_view> columns) {
   std::string text = "ply,angle,face";
@@ -270,7 +270,7 @@ std::string csv_face_cells(const FaceRow& row, bool strains) {
 
 std::string through_thickness_csv(const LaminateRequest& request,
                                   const LaminateResponse& response) {
-  std::string text = csv_header(kStressColumns) + "\n";
+  std::string text = through_thickness_csv_header() + "\n";
   for (const FaceRow& row : face_rows(request, response)) text += csv_face_cells(row, false) + "\n";
   return text;
 }

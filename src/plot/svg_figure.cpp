@@ -9,6 +9,7 @@
 
 #include "plot/axis.h"
 #include "plot/curve_style.h"
+#include "plot/svg_elements.h"
 #include "plot/xml_text.h"
 
 namespace plyrupt {
@@ -44,18 +45,6 @@ constexpr float kLegendSampleLength = 40.0f;
 constexpr float kLegendLabelGap = 8.0f;
 constexpr float kLegendSampleRaise = 4.0f;
 constexpr float kBottomMargin = 8.0f;
-
-// Pixel coordinates with at most two decimals, no trailing zeros.
-std::string px(float value) {
-  std::array<char, 64> buffer{};
-  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                              std::chars_format::fixed, 2);
-  std::string text(buffer.data(), result.ptr);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  if (text == "-0") return std::string(1, '0');
-  return text;
-}
 
 float angle_x(float angle) { return kPlotLeft + angle_fraction(angle) * (kPlotRight - kPlotLeft); }
 float fraction_y(float fraction) { return kPlotBottom - fraction * (kPlotBottom - kPlotTop); }
@@ -172,16 +161,6 @@ std::vector<Envelope> in_language(const std::vector<Envelope>& envelopes, Figure
   return translated;
 }
 
-std::string text_element(float x, float y, std::string_view attributes, const std::string& text) {
-  return "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\"" + std::string(attributes) + ">" +
-         xml_text(text) + "</text>\n";
-}
-
-std::string line_element(float x1, float y1, float x2, float y2, std::string_view attributes) {
-  return "<line x1=\"" + px(x1) + "\" y1=\"" + px(y1) + "\" x2=\"" + px(x2) + "\" y2=\"" + px(y2) +
-         "\"" + std::string(attributes) + "/>\n";
-}
-
 // The root element's data-* attributes of the plot geometry.
 std::string geometry_attributes() {
   const PlotGeometry g = plot_geometry();
@@ -212,12 +191,8 @@ std::string draw_svg(const std::vector<Envelope>& envelopes, const FigureOptions
                                 px(kPlotBottom - kPlotTop) + "\"";
 
   std::string svg;
-  svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(kWidth) + "\" height=\"" +
-         px(height) + "\" viewBox=\"0 0 " + px(kWidth) + " " + px(height) +
-         "\" font-family=\"Helvetica, Arial, sans-serif\"" +
-         (options.geometry_attributes ? geometry_attributes() : std::string()) + ">\n";
-  svg += "<title>" + xml_text(title) + "</title>\n";
+  svg += svg_opening(kWidth, height,
+                     options.geometry_attributes ? geometry_attributes() : std::string(), title);
   svg += "<defs><clipPath id=\"plot-area\"><rect" + plot_area + "/></clipPath></defs>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   svg += text_element(kCentre, kTitleBaseline,
