@@ -1,8 +1,12 @@
 #include "plot/plot_command.h"
 
 #include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "formats/envelope_read.h"
+#include "plot/laminate_svg.h"
 #include "plot/output_target.h"
 #include "plot/svg_figure.h"
 #include "plyrupt/version.h"
@@ -27,13 +31,21 @@ constexpr const char* kHelp =
     "criterion. A FILE may also be the envelope CSV of plyrupt-calc, with one\n"
     "curve for each criterion it holds.\n"
     "\n"
+    "A laminate CSV of plyrupt-calc is drawn on its own: the failure envelope of\n"
+    "--laminate-envelope (the plane of its two load components on one scale,\n"
+    "first-ply curves solid, last-ply dashed) or the stresses of --load\n"
+    "--through-thickness against z, ply by ply.\n"
+    "\n"
     "  -o, --output=FILE  write the figure to FILE (default: envelope.svg), a name\n"
     "                     ending in .svg; '-' writes it to standard output, and\n"
     "                     an existing device or pipe is written into\n"
     "      --log          plot the failure stress magnitudes on a logarithmic axis\n"
-    "      --units=TEXT   show the stress unit TEXT (e.g. MPa) on the stress axis\n"
+    "      --units=TEXT   show the unit TEXT (e.g. MPa, N/mm) on the stress axis\n"
+    "                     or on both axes of a laminate envelope\n"
     "      --lang=LANG    the figure's words in Spanish (es, the default) or\n"
     "                     English (en)\n"
+    "      --axes=AXES    through the thickness: the ply's stresses (material,\n"
+    "                     the default) or the laminate's (laminate)\n"
     "  -h, --help         show this help and exit\n"
     "      --version      show the version and exit\n"
     "\n"
@@ -45,8 +57,8 @@ constexpr const char* kHelp =
     "that is refused.\n";
 
 constexpr OptionSpec kOptions[] = {
-    {"output", 'o', true}, {"log", 0, false},    {"units", 0, true},
-    {"lang", 0, true},     {"help", 'h', false}, {"version", 0, false},
+    {"output", 'o', true}, {"log", 0, false},     {"units", 0, true}, {"lang", 0, true},
+    {"help", 'h', false},  {"version", 0, false}, {"axes", 0, true},
 };
 
 struct Request {
@@ -55,6 +67,7 @@ struct Request {
   FigureOptions figure;
   bool help = false;
   bool version = false;
+  bool axes_given = false;
 };
 
 Result<Request> read_request(const std::vector<std::string>& arguments) {
@@ -76,7 +89,46 @@ Result<Request> read_request(const std::vector<std::string>& arguments) {
     }
     request.figure.language = *language;
   }
+  if (const std::optional<std::string> axes = line.value("axes")) {
+    if (*axes != "material" && *axes != "laminate") {
+      return Refusal{"--axes: unknown axes '" + *axes + "' (material, laminate)", "unknown-word"};
+    }
+    request.axes_given = true;
+    request.figure.laminate_axes = *axes == "laminate";
+  }
   return request;
+}
+
+Refusal axes_refusal() {
+  return Refusal{"--axes: for a through-thickness CSV of plyrupt-calc, not for envelopes",
+                 "not-allowed"};
+}
+
+// The figure of the request's files: single-ply envelopes overlaid, or one
+// laminate CSV on its own.
+Result<std::string> figure_of(const Request& request) {
+  std::vector<Envelope> envelopes;
+  for (const std::string& input : request.inputs) {
+    Result<FigureInput> read = read_figure_input(input);
+    if (!read) return read.refusal();
+    if (auto* single = std::get_if<std::vector<Envelope>>(&*read)) {
+      for (Envelope& envelope : *single) envelopes.push_back(std::move(envelope));
+      continue;
+    }
+    if (request.inputs.size() > 1) {
+      return Refusal{input + ": a laminate CSV is drawn on its own, not with other files"};
+    }
+    if (request.figure.logarithmic) {
+      return Refusal{"--log: for the envelopes of a ply, not for " + input};
+    }
+    if (const auto* envelope = std::get_if<LaminateEnvelopeTable>(&*read)) {
+      if (request.axes_given) return axes_refusal();
+      return laminate_envelope_svg(*envelope, request.figure);
+    }
+    return through_thickness_svg(std::get<ThroughThicknessTable>(*read), request.figure);
+  }
+  if (request.axes_given) return axes_refusal();
+  return envelope_svg(envelopes, request.figure);
 }
 
 }  // namespace
@@ -98,14 +150,10 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
   }
 
   // Every file is read before anything is written.
-  std::vector<Envelope> envelopes;
-  for (const std::string& input : request->inputs) {
-    Result<std::vector<Envelope>> read = read_envelopes(input);
-    if (!read) {
-      err << kProgram << ": " << read.error() << "\n";
-      return kExitUsage;
-    }
-    for (Envelope& envelope : *read) envelopes.push_back(std::move(envelope));
+  const Result<std::string> svg = figure_of(*request);
+  if (!svg) {
+    err << kProgram << ": " << svg.error() << "\n";
+    return kExitUsage;
   }
 
   // Only an earlier figure may be replaced: never an envelope file or any
@@ -117,12 +165,11 @@ int run_plot_command(const std::vector<std::string>& arguments, std::ostream& ou
     }
   }
 
-  const std::string svg = envelope_svg(envelopes, request->figure);
   return run_reporting_fatal({err, kProgram, kExitWriteFailure, kExitBrokenPipe}, [&] {
     if (request->output == "-") {
-      write_whole(out, svg, "standard output");
+      write_whole(out, *svg, "standard output");
     } else {
-      replace_file_whole(request->output, svg);
+      replace_file_whole(request->output, *svg);
     }
     return kExitSuccess;
   });

@@ -46,6 +46,9 @@ struct FigureOptions {
   // -bottom, data-angle-left and data-angle-right, for a page that maps a
   // pointer to an angle; plyrupt-plot writes none.
   bool geometry_attributes = false;
+  // The stresses through the thickness in the laminate's axes (sx, sy,
+  // sxy) instead of the ply's (s1, s2, s12).
+  bool laminate_axes = false;
 };
 
 // Non-finite values, and on a log axis zero magnitudes, leave a gap: the
