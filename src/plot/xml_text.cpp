@@ -34,6 +34,11 @@ std::size_t utf8_length(std::string_view text, std::size_t at) {
   return length;
 }
 
+// U+FFFE or U+FFFF, which XML forbids though they are valid UTF-8.
+bool is_noncharacter(std::string_view sequence) {
+  return sequence == "\xEF\xBF\xBE" || sequence == "\xEF\xBF\xBF";
+}
+
 }  // namespace
 
 std::string xml_text(std::string_view text) {
@@ -45,6 +50,8 @@ std::string xml_text(std::string_view text) {
       if (length == 0) {
         out += kReplacement;
         ++at;
+      } else if (is_noncharacter(text.substr(at, length))) {
+        at += length;  // U+FFFE and U+FFFF are no XML characters: left out
       } else {
         out += text.substr(at, length);
         at += length;

@@ -9,7 +9,8 @@
 namespace plyrupt {
 
 // Escapes & < > " ' and replaces each invalid byte and each control
-// character other than tab with U+FFFD.
+// character other than tab with U+FFFD; leaves out U+FFFE and U+FFFF, valid
+// UTF-8 that XML forbids.
 std::string xml_text(std::string_view text);
 
 }  // namespace plyrupt

@@ -524,6 +524,19 @@ TEST(PlotSvgFigure, LabelsTellAlikeCurvesApartAndStayWellFormed) {
   expect_well_formed(svg);
 }
 
+// U+FFFE and U+FFFF are valid UTF-8 but no XML characters: a unit typed with
+// them (a crafted link on the page, say) leaves them out, and the figure
+// stays one that XML parsers read.
+TEST(PlotSvgFigure, CharactersXmlForbidsAreLeftOut) {
+  FigureOptions options;
+  options.units = "M\xEF\xBF\xBEPa\xEF\xBF\xBF";
+  const std::string svg = envelope_svg({envelope_from(sigxx_envelope_lines())}, options);
+  EXPECT_TRUE(contains(svg, "(MPa)</text>"));
+  EXPECT_FALSE(contains(svg, "\xEF\xBF\xBE"));
+  EXPECT_FALSE(contains(svg, "\xEF\xBF\xBF"));
+  expect_well_formed(svg);
+}
+
 TEST(PlotSvgFigure, FilesOfDifferentEnvelopesCarryTheirHeadersInTheLegend) {
   std::vector<std::string> shear = sigxx_envelope_lines();
   shear[3] = " ENVOLVENTE PARA LA TENSION DE CORTANTE TAUxy (SIGxx = SIGyy = 0)";
