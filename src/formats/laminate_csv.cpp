@@ -7,6 +7,7 @@
 
 #include "formats/criterion_names.h"
 #include "formats/envelope_csv.h"
+#include "textio/layout/decimal_number.h"
 #include "textio/reading/text_lines.h"
 
 namespace plyrupt {
@@ -42,7 +43,7 @@ std::vector<std::string_view> csv_lines(std::string_view text) {
 std::optional<double> number_of(const std::string& text) {
   double value = 0.0;
   const char* last = text.data() + text.size();
-  const std::from_chars_result read = std::from_chars(text.data(), last, value);
+  const std::from_chars_result read = decimal_from_chars(text.data(), last, value);
   if (text.empty() || read.ec != std::errc() || read.ptr != last) return std::nullopt;
   return value;
 }

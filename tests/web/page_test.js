@@ -180,8 +180,8 @@ test('typing into the labelled fields redraws everything and records the update'
     const readout = await page.$eval('#readout', (r) => r.textContent);
     const row = nativeCsv.split('\n').find((line) => line.startsWith('tsai-hill,plane,-0.5,0.75,30,'));
     const [, , , , angle, positive, negative] = row.split(',');
-    assert.ok(readout.includes(`Angle ${angle}°`) && readout.includes(positive) && readout.includes(negative),
-      readout);
+    assert.ok(readout.includes(`Angle ${angle}°`) && readout.includes(sixDigits(positive)) &&
+      readout.includes(sixDigits(negative)), readout);
   });
 });
 
@@ -209,9 +209,16 @@ function readoutFromCsv(csv, angle) {
   const lines = [`Angle ${angle}°`];
   for (const line of csv.split('\n').slice(1)) {
     const f = line.split(',');
-    if (f[4] === angle) lines.push(`${names[f[0]]}: positive ${f[5]}, negative ${f[6]}`);
+    if (f[4] === angle) lines.push(`${names[f[0]]}: positive ${sixDigits(f[5])}, negative ${sixDigits(f[6])}`);
   }
   return lines.join('\n');
+}
+
+// A number of plyrupt-calc's CSV as the screen shows it: six significant
+// digits, no trailing zeros ("97.920616" as "97.9206", "1.5500001" as "1.55").
+function sixDigits(text) {
+  const value = Number(text);
+  return Number.isFinite(value) ? String(Number(value.toPrecision(6))) : text;
 }
 
 test('the readout: plyrupt-calc\'s CSV at the angle pointed at, the marker on the curve there', async () => {
@@ -297,8 +304,9 @@ test('a wrong strength is marked beside its field alone, in the page\'s language
     assert.deepEqual(await marks(page), { s22m: ['Debe ser un número positivo.', 'true'] });
     await b.typeInto(page, 'SIG22(-): compresión', '');
     assert.deepEqual(await marks(page), { s22m: ['Falta un valor.', 'true'] });
+    // A decimal comma gets a hint to the point.
     await b.typeInto(page, 'SIG22(-): compresión', '1,5');
-    assert.deepEqual(await marks(page), { s22m: ['Escriba un solo número.', 'true'] });
+    assert.deepEqual(await marks(page), { s22m: ['Escriba un solo número. Use el punto decimal: 1.5, no 1,5.', 'true'] });
     await b.typeInto(page, 'SIG22(-): compresión', '300');
     assert.deepEqual(await marks(page), {});
   });
@@ -369,11 +377,23 @@ test('the fragment: read on load, written on change, round trip; unknown keys ig
     assert.equal(await tab.page.evaluate(() => location.hash), written);
     assert.ok((await b.download(tab, 'envelope.csv')).equals(csv));
   });
-  // A bad value in the fragment is marked like a typed one, and nothing is drawn.
+  // A bad value in the fragment is marked like a typed one; nothing is
+  // drawn, and the figure's box says why, to the eye and to a screen reader;
+  // no empty table and no downloads.
   await withTab('#strengths=1500,abc,40,200,70&lang=en', async (tab) => {
-    assert.equal(await tab.page.$eval('#s11m', (e) => e.getAttribute('aria-invalid')), 'true');
-    assert.equal(await tab.page.$eval('#figure', (f) => f.innerHTML), '');
-    assert.doesNotMatch(await tab.page.$eval('body', (body) => body.innerText), /NaN/);
+    const { page } = tab;
+    assert.equal(await page.$eval('#s11m', (e) => e.getAttribute('aria-invalid')), 'true');
+    assert.equal(await page.$eval('#figure', (f) => f.innerHTML),
+      '<p class="placeholder">No figure: correct the marked fields.</p>');
+    assert.equal(await page.$eval('#figure', (f) => f.getAttribute('aria-label')),
+      'No figure: correct the marked fields.');
+    assert.equal(await page.$eval('#ratios', (table) => table.checkVisibility()), false);
+    assert.equal(await page.$eval('#downloads', (list) => list.checkVisibility()), false);
+    assert.doesNotMatch(await page.$eval('body', (body) => body.innerText), /NaN/);
+    // Put right, everything appears.
+    await b.typeInto(page, 'SIG11(-)', '1200');
+    assert.match(await page.$eval('#figure', (f) => f.innerHTML), /^<svg/);
+    assert.equal(await page.$eval('#ratios', (table) => table.checkVisibility()), true);
   });
 });
 
@@ -405,14 +425,17 @@ test('the language: the browser\'s first, then the switch; the figure follows', 
 });
 
 test('a material preset fills the strengths and shows its source', async () => {
-  await withTab('#lang=en', async (tab) => {
+  await withTab('#lang=en&units=ksi', async (tab) => {
     const { page } = tab;
+    assert.equal(await page.$eval('#units', (u) => u.value), 'ksi');
     const menu = await b.field(page, 'Material');
     await menu.select('t300-5208');
     const values = await page.evaluate(() => ['s11p', 's11m', 's22p', 's22m', 's12']
       .map((id) => document.getElementById(id).value));
     assert.deepEqual(values, ['1500', '1500', '40', '246', '68']);
     assert.match(await page.$eval('#material-source', (s) => s.textContent), /Tsai and H. T. Hahn/);
+    // The table's strengths are in MPa, whatever unit was typed before.
+    assert.equal(await page.$eval('#units', (u) => u.value), 'MPa');
     await hashMatching(page, /^#material=t300-5208&/);
     const csv = await b.download(tab, 'envelope.csv');
     const set = { strengths: values };
@@ -421,6 +444,71 @@ test('a material preset fills the strengths and shows its source', async () => {
     await b.typeInto(page, 'SIG11(+)', '1600');
     assert.equal(await page.$eval('#material', (s) => s.value), '');
     await hashMatching(page, /^#strengths=1600,1500,40,246,68&/);
+  });
+});
+
+test('while a field is not valid the outputs say they are the last valid input', async () => {
+  await withTab(fragmentOf(SETS[0], SETS[0].loads[0]), async (tab) => {
+    const { page } = tab;
+    const stale = () => page.evaluate(() => ({
+      body: document.body.classList.contains('stale'),
+      note: document.getElementById('stale-note').checkVisibility(),
+      text: document.getElementById('stale-note').textContent,
+      opacity: getComputedStyle(document.getElementById('figure')).opacity,
+    }));
+    assert.deepEqual(await stale(), { body: false, note: false, text: await page.$eval('#stale-note', (n) => n.textContent), opacity: '1' });
+    const figure = await page.$eval('#figure', (f) => f.innerHTML);
+    // "4O": the "4" before it was valid, and is what the outputs show, marked.
+    await b.typeInto(page, 'SIG22(+)', '4O');
+    const marked = await stale();
+    assert.equal(marked.body, true);
+    assert.equal(marked.note, true);
+    assert.match(marked.text, /last valid input/);
+    assert.equal(marked.opacity, '0.45');
+    const shown = await page.$eval('#figure', (f) => f.innerHTML);
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    const address = await page.evaluate(() => location.hash);
+    assert.match(address, /strengths=1500,1200,4,200,70&/);
+    // More bad typing changes nothing shown and not the address.
+    await b.typeInto(page, 'SIG22(+)', '4O0');
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    assert.equal(await page.$eval('#figure', (f) => f.innerHTML), shown);
+    assert.equal(await page.evaluate(() => location.hash), address);
+    await b.typeInto(page, 'SIG22(+)', '40');
+    assert.equal((await stale()).body, false);
+    assert.equal(await page.$eval('#figure', (f) => f.innerHTML), figure);
+    await hashMatching(page, /strengths=1500,1200,40,200,70&/);
+  });
+});
+
+test('a field\'s message is written once, not again at each key in another field', async () => {
+  await withTab(fragmentOf(SETS[0], SETS[0].loads[0]), async (tab) => {
+    const { page } = tab;
+    await b.typeInto(page, 'SIG11(+)', 'x');
+    await page.evaluate(() => {
+      window.messageWrites = 0;
+      new MutationObserver((records) => { window.messageWrites += records.length; })
+        .observe(document.getElementById('s11p-msg'), { childList: true, characterData: true, subtree: true });
+    });
+    await b.typeInto(page, 'SIG11(-)', 'abc');
+    await b.typeInto(page, 'Fibre angle', '45');
+    assert.equal(await page.evaluate(() => window.messageWrites), 0);
+    assert.equal(await page.$eval('#s11p', (e) => e.getAttribute('aria-describedby')), 's11p-msg');
+    await b.typeInto(page, 'SIG11(+)', '');
+    assert.ok(await page.evaluate(() => window.messageWrites) > 0);
+  });
+});
+
+test('narrow screens: no sideways scroll of the page; the program\'s block is marked Spanish', async () => {
+  await withTab(fragmentOf(SETS[0], SETS[0].loads[0]), async (tab) => {
+    const { page } = tab;
+    for (const width of [320, 390]) {
+      await page.setViewport({ width, height: 844 });
+      const sizes = await page.evaluate(() => ({ scroll: document.documentElement.scrollWidth,
+        viewport: document.documentElement.clientWidth }));
+      assert.ok(sizes.scroll <= sizes.viewport, `${width} px: ${JSON.stringify(sizes)}`);
+    }
+    assert.equal(await page.$eval('#single-results pre', (pre) => pre.lang), 'es');
   });
 });
 

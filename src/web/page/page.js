@@ -48,6 +48,10 @@
       atLimit: 'está justo en el límite del fallo',
       state: 'el estado', reversed: 'el estado invertido',
       failedToStart: 'El módulo de cálculo no pudo cargarse.',
+      stale: 'Hay un campo no válido: los resultados, la figura, las descargas y el enlace muestran la última entrada válida.',
+      noFigure: 'No hay figura: corrija los campos marcados.',
+      decimalComma: 'Use el punto decimal: 1.5, no 1,5.',
+      printed: 'Impreso el', typedValues: 'resistencias escritas', link: 'Enlace',
     },
     en: {
       subtitle: 'failure envelope explorer', version: 'Version', language: 'Language',
@@ -87,6 +91,10 @@
       atLimit: 'is exactly at failure',
       state: 'the state', reversed: 'the reversed state',
       failedToStart: 'The computing module could not be loaded.',
+      stale: 'A field is not valid: the results, the figure, the downloads and the link show the last valid input.',
+      noFigure: 'No figure: correct the marked fields.',
+      decimalComma: 'Use a decimal point: 1.5, not 1,5.',
+      printed: 'Printed on', typedValues: 'typed strengths', link: 'Link',
     },
   };
 
@@ -180,25 +188,31 @@
 
   // --- Fields ---------------------------------------------------------------
 
+  // A field's message is rewritten only when it changes, so that a screen
+  // reader announces each message once, not again at every keystroke in
+  // another field.
   function mark(id, message) {
     const input = $(id);
     const note = $(id + '-msg');
     if (message) {
       input.setAttribute('aria-invalid', 'true');
       input.setAttribute('aria-errormessage', id + '-msg');
-      note.textContent = message;
     } else {
       input.removeAttribute('aria-invalid');
       input.removeAttribute('aria-errormessage');
-      note.textContent = '';
     }
+    if (note.textContent !== (message || '')) note.textContent = message || '';
   }
 
   // What is wrong with a field, in the page's language; the module's own
   // reason where the page has no words for its fault.
   function faultText(refusal) {
     const faults = WORDS[lang].faults;
-    return faults[`${refusal.field}:${refusal.fault}`] || faults[refusal.fault] || refusal.reason;
+    const text = faults[`${refusal.field}:${refusal.fault}`] || faults[refusal.fault] || refusal.reason;
+    // "1,5" is a decimal comma where the programs read a point.
+    const id = FIELD_IDS[refusal.field];
+    if (id && /^\s*[-+]?\d*,\d+\s*$/.test($(id).value)) return `${text} ${WORDS[lang].decimalComma}`;
+    return text;
   }
 
   // Each refused field marked with its message, every other field cleared.
@@ -211,7 +225,7 @@
       if (refusal.field === 'criterion') criteria = faultText(refusal);
     }
     for (const id of new Set(Object.values(FIELD_IDS))) mark(id, messages[id] || null);
-    $('criteria-msg').textContent = criteria;
+    if ($('criteria-msg').textContent !== criteria) $('criteria-msg').textContent = criteria;
   }
 
   function chosenCriteria() {
@@ -240,6 +254,40 @@
     return texts;
   }
 
+  // Numbers on the screen to six significant digits ("1.55", not
+  // "1.5500001"); the downloads keep the programs' exact text.
+  function onScreen(text) {
+    const value = Number(text);
+    return Number.isFinite(value) && text !== '' ? String(Number(value.toPrecision(6))) : text;
+  }
+
+  // What a printed page carries besides what it shows: the material, the
+  // date and the link of the state printed.
+  function showPrintInfo(fragment) {
+    const material = $('material').value || WORDS[lang].typedValues;
+    const url = location.href.replace(/#.*$/, '') + fragment;
+    $('print-info').textContent = `${WORDS[lang].preset}: ${material}. ` +
+      `${WORDS[lang].printed} ${new Date().toISOString().slice(0, 10)}. ${WORDS[lang].link}: ${url}`;
+  }
+
+  // While a field is not valid the outputs stay those of the last valid
+  // input, dimmed and said to be so; before any valid input there are none,
+  // and the figure's box says why.
+  function showStale(stale) {
+    document.body.classList.toggle('stale', stale && last !== null);
+    $('stale-note').hidden = !(stale && last !== null);
+    const none = last === null;
+    $('ratios').hidden = none;
+    $('downloads').hidden = none;
+    if (none) {
+      const note = document.createElement('p');
+      note.className = 'placeholder';
+      note.textContent = WORDS[lang].noFigure;
+      $('figure').replaceChildren(note);
+      $('figure').setAttribute('aria-label', WORDS[lang].noFigure);
+    }
+  }
+
   function showFigure(texts) {
     // The SVG document without its XML declaration, as an element of the page.
     const svg = texts.figure.replace(/^<\?xml[^>]*>\s*/, '');
@@ -255,6 +303,7 @@
       const heading = document.createElement('h3');
       heading.textContent = WORDS[lang][word];
       const pre = document.createElement('pre');
+      pre.lang = 'es';  // the program's own block, in its language
       pre.textContent = texts.single[word].replace(/\r\n/g, '\n').replace(/^\n+|\n+$/g, '');
       box.append(heading, pre);
     }
@@ -265,7 +314,7 @@
     if (value === Infinity) return WORDS[lang].never;
     if (value < 1) return WORDS[lang].fails;
     if (value === 1) return WORDS[lang].atLimit;
-    return WORDS[lang].grows(text);
+    return WORDS[lang].grows(onScreen(text));
   }
 
   function showRatios(texts) {
@@ -282,8 +331,8 @@
         row.append(td);
       };
       cell(WORDS[lang][word]);
-      cell(positive, true);
-      cell(negative, true);
+      cell(onScreen(positive), true);
+      cell(onScreen(negative), true);
       cell(`${WORDS[lang].state}: ${ratioReading(positive)}; ${WORDS[lang].reversed}: ${ratioReading(negative)}.`);
       body.append(row);
     }
@@ -363,7 +412,7 @@
     readoutAngle = Number(angle);
     const shown = [`${WORDS[lang].angleAt} ${angle}°`];
     for (const [word, , positive, negative] of lines) {
-      shown.push(`${WORDS[lang][word]}: ${WORDS[lang].positive} ${positive}, ${WORDS[lang].negative} ${negative}`);
+      shown.push(`${WORDS[lang][word]}: ${WORDS[lang].positive} ${onScreen(positive)}, ${WORDS[lang].negative} ${onScreen(negative)}`);
     }
     $('readout').textContent = shown.join('\n');
     const g = svg && geometry(svg);
@@ -475,6 +524,8 @@
     const m = materials.find((entry) => entry.name === name);
     $('material').value = m ? name : '';
     if (m) m.strengths.forEach((text, i) => { $(STRENGTH_FIELDS[i]).value = text; });
+    // The table's strengths are in MPa: the unit follows the preset.
+    if (m) $('units').value = 'MPa';
     showSource();
   }
 
@@ -529,6 +580,7 @@
       showDownloads(texts);
       showReadout();
       writeFragment('#' + text);
+      showPrintInfo('#' + text);
     } else if (last) {
       // The last good picture stays; its texts follow the language.
       showSingleAngle(last);
@@ -536,6 +588,7 @@
       showDownloads(last);
       showReadout();
     }
+    showStale(refusals.length > 0);
     performance.measure('plyrupt:update', { start: startTime, end: performance.now() });
   }
 
@@ -578,6 +631,10 @@
     applyLanguage();
     showSource();
     $('loading').hidden = true;
+    for (const note of document.querySelectorAll('.msg[id$="-msg"]')) {
+      const input = $(note.id.replace(/-msg$/, ''));
+      if (input) input.setAttribute('aria-describedby', note.id);
+    }
     for (const element of document.querySelectorAll('input, select')) {
       element.addEventListener(element.type === 'checkbox' || element.type === 'radio' || element.tagName === 'SELECT' ? 'change' : 'input', onChange);
     }
