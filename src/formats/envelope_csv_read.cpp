@@ -33,7 +33,8 @@ bool is_header(std::string_view line) {
 }
 
 // The header line of the envelope file for this load, ratio fields trimmed,
-// as the envelope file reader makes its title.
+// as the envelope file reader makes its title; a ratio too wide for its
+// field in full.
 std::string envelope_title(const EnvelopeTypeFormat& format, float k1, float k2) {
   const float ratios[] = {k1, k2};
   std::size_t next_ratio = 0;
@@ -42,7 +43,11 @@ std::string envelope_title(const EnvelopeTypeFormat& format, float k1, float k2)
     if (item.kind == ItemKind::kText) {
       title += item.text;
     } else if (item.kind == ItemKind::kFixed) {
-      title += trim_blanks(fixed_field(ratios[next_ratio++], item.width, item.decimals));
+      // A ratio too wide for the file's field (which then holds asterisks)
+      // is written whole in the title, as the CSV holds it.
+      const float ratio = ratios[next_ratio++];
+      const std::string field(trim_blanks(fixed_field(ratio, item.width, item.decimals)));
+      title += field.find('*') == std::string::npos ? field : number_text(ratio);
     }
   }
   return std::string(trim_blanks(title));

@@ -69,12 +69,16 @@ TEST(PlotEnvelopeCsv, EveryLoadGivesItsEnvelopeFilesTexts) {
       {"shear,,", EnvelopeType::kShear,
        "ENVOLVENTE PARA LA TENSION DE CORTANTE TAUxy (SIGxx = SIGyy = 0)", "TAUxy", "POSITIVO",
        "NEGATIVO"},
-      // 0.3 shows as F6.3, " 0.300"; -12.5 as "-12.500"'s six characters, asterisks.
+      // 0.3 shows as F6.3, " 0.300"; -12.5 is too wide for the field (the
+      // envelope file shows asterisks there) and stands whole, as does 100.
       {"biaxial,0.3,", EnvelopeType::kBiaxial,
        "ENVOLVENTE PARA LA TENSION SIGyy = 0.300SIGxx (TAUxy = 0)", "SIGxx", "TRACCION",
        "COMPRESION"},
       {"biaxial,-12.5,", EnvelopeType::kBiaxial,
-       "ENVOLVENTE PARA LA TENSION SIGyy = ******SIGxx (TAUxy = 0)", "SIGxx", "TRACCION",
+       "ENVOLVENTE PARA LA TENSION SIGyy = -12.5SIGxx (TAUxy = 0)", "SIGxx", "TRACCION",
+       "COMPRESION"},
+      {"biaxial,100,", EnvelopeType::kBiaxial,
+       "ENVOLVENTE PARA LA TENSION SIGyy = 100SIGxx (TAUxy = 0)", "SIGxx", "TRACCION",
        "COMPRESION"},
   };
   for (const auto& c : kCases) {

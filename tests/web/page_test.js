@@ -258,6 +258,11 @@ test('the readout: plyrupt-calc\'s CSV at the angle pointed at, the marker on th
     await page.keyboard.press('PageUp');
     assert.equal(await page.$eval('#readout', (r) => r.textContent), readoutFromCsv(csv, '90'));
     assert.ok(Math.abs((await marker()).x1 - (await curvesAt('90'))[0]) < 0.01);
+    // Home and End: the ends of the angle axis.
+    for (const [key, angle] of [['Home', '-90'], ['End', '90']]) {
+      await page.keyboard.press(key);
+      assert.equal(await page.$eval('#readout', (r) => r.textContent), readoutFromCsv(csv, angle), key);
+    }
   });
 });
 

@@ -642,10 +642,13 @@
     figure.addEventListener('pointermove', pointAt);
     figure.addEventListener('pointerdown', pointAt);
     figure.addEventListener('keydown', (event) => {
+      // Home and End go to the ends of the angle axis.
+      const ends = { Home: -90, End: 90 };
       const step = { ArrowLeft: -0.5, ArrowRight: 0.5, PageDown: -15, PageUp: 15 }[event.key];
-      if (step === undefined) return;
+      if (step === undefined && !(event.key in ends)) return;
       event.preventDefault();
-      readoutAngle = (readoutAngle === null ? 0 : readoutAngle) + step;
+      readoutAngle = event.key in ends ? ends[event.key]
+        : (readoutAngle === null ? 0 : readoutAngle) + step;
       showReadout();
     });
     $('copy-link').addEventListener('click', async () => {
