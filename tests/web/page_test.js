@@ -517,6 +517,25 @@ test('narrow screens: no sideways scroll of the page; the program\'s block is ma
   });
 });
 
+test('the page\'s policy runs its own script alone: an injected inline handler is refused', async () => {
+  await withTab('#lang=en', async (tab) => {
+    const { page } = tab;
+    const policy = await page.$eval('meta[http-equiv=Content-Security-Policy]', (m) => m.content);
+    assert.match(policy, /script-src 'sha256-[A-Za-z0-9+/]{43}=' 'wasm-unsafe-eval';/);
+    assert.doesNotMatch(policy, /script-src[^;]*unsafe-inline/);
+    await page.evaluate(() => {
+      document.body.insertAdjacentHTML('beforeend',
+        '<button id="injected" onclick="window.injectedRan = true">x</button>');
+    });
+    await page.click('#injected');
+    assert.equal(await page.evaluate(() => window.injectedRan), undefined);
+    // The refusal is the browser's console message; it is the only one.
+    const refusals = tab.record.errors.filter((e) => /Content Security Policy/.test(e));
+    assert.ok(refusals.length >= 1, tab.record.errors.join('\n'));
+    tab.record.errors = tab.record.errors.filter((e) => !/Content Security Policy/.test(e));
+  });
+});
+
 test('the version is the programs\'', async () => {
   await withTab('', async (tab) => {
     const version = require('node:child_process').execFileSync(require('node:path').join(t.bin, 'plyrupt-calc'),
