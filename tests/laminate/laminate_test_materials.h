@@ -19,4 +19,10 @@ inline constexpr PlyMaterial kT300Pa{
 inline constexpr PlyMaterial kT300{181000.0, 10300.0, 7170.0, 0.28, {1500, 1500, 40, 246, 68},
                                    0.02e-6,  22.5e-6, 0.0,    0.6};
 
+// A glass/epoxy in MPa, as the material table's first E-glass/epoxy: a ply
+// softer and weaker than carbon and with larger expansion, for laminates of
+// two materials.
+inline constexpr PlyMaterial kGlass{38600.0, 8270.0,  4140.0, 0.26, {1062, 610, 31, 118, 72},
+                                    8.6e-6,  22.1e-6, 0.0,    0.6};
+
 }  // namespace plyrupt::test
