@@ -26,14 +26,20 @@ FaceStress along(const FaceStress& fixed, const FaceStress& mechanical, double r
 // The mode of component 0 (sigma1), 1 (sigma2) or 2 (tau12) of the
 // components `parts` that is largest, the first where equal, in tension or
 // compression by the sign of `stress`'s component (zero counts as tension).
+// Chosen by a table rather than branches: over many load cases the mode
+// changes from case to case, and a processor guessing it wrong would cost
+// more than the arithmetic.
 FailureMode mode_of_largest(const FaceStress& parts, const FaceStress& stress) {
-  if (parts.sig11 >= parts.sig22 && parts.sig11 >= parts.tau12) {
-    return stress.sig11 < 0.0 ? FailureMode::kFibreCompression : FailureMode::kFibreTension;
-  }
-  if (parts.sig22 >= parts.tau12) {
-    return stress.sig22 < 0.0 ? FailureMode::kMatrixCompression : FailureMode::kMatrixTension;
-  }
-  return FailureMode::kShear;
+  static constexpr FailureMode kModes[3][2] = {
+      {FailureMode::kFibreTension, FailureMode::kFibreCompression},
+      {FailureMode::kMatrixTension, FailureMode::kMatrixCompression},
+      {FailureMode::kShear, FailureMode::kShear}};
+  const int fibre =
+      static_cast<int>(parts.sig11 >= parts.sig22) & static_cast<int>(parts.sig11 >= parts.tau12);
+  const int matrix = (1 - fibre) & static_cast<int>(parts.sig22 >= parts.tau12);
+  const int component = fibre != 0 ? 0 : 2 - matrix;
+  const double normal = fibre != 0 ? stress.sig11 : stress.sig22;
+  return kModes[component][static_cast<int>(normal < 0.0)];
 }
 
 FailureMode tsai_hill_mode(const BasicStrengthSet<double>& s, const FaceStress& stress) {

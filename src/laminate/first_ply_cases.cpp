@@ -54,15 +54,17 @@ struct CaseBlock {
   double mxy[kBlock];
   double delta_t[kBlock];
   double delta_c[kBlock];
-  double largest[kBlock];   // the largest 1/R so far, 0 for none
-  double face[kBlock];      // its face, as a number
-  double near_tie[kBlock];  // 1 where a later face may have the same R
+  double not_finite[kBlock];  // 0 where every value of the load is finite
+  double largest[kBlock];     // the largest 1/R so far, 0 for none
+  double ratio[kBlock];       // R, 1/largest
+  double face[kBlock];        // its face, as a number
+  double near_tie[kBlock];    // 1 where a later face may have the same R
 };
 
 // Copies the loads in and clears what the faces fill; true when a case has
-// a temperature or moisture change.
+// a temperature or moisture change. No branch, so that it vectorises too.
 bool copy_cases(const LaminateLoad* loads, std::size_t count, CaseBlock& block) {
-  bool fixed = false;
+  int fixed = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const LaminateLoad& load = loads[i];
     block.nx[i] = load.nx;
@@ -73,12 +75,17 @@ bool copy_cases(const LaminateLoad* loads, std::size_t count, CaseBlock& block) 
     block.mxy[i] = load.mxy;
     block.delta_t[i] = load.delta_t;
     block.delta_c[i] = load.delta_c;
+    // v - v is 0 for a finite v and NaN for the rest.
+    block.not_finite[i] = (((load.nx - load.nx) + (load.ny - load.ny)) +
+                           ((load.nxy - load.nxy) + (load.mx - load.mx))) +
+                          (((load.my - load.my) + (load.mxy - load.mxy)) +
+                           ((load.delta_t - load.delta_t) + (load.delta_c - load.delta_c)));
     block.largest[i] = 0.0;
     block.face[i] = 0.0;
     block.near_tie[i] = 0.0;
-    fixed = fixed || load.delta_t != 0.0 || load.delta_c != 0.0;
+    fixed |= static_cast<int>(load.delta_t != 0.0) | static_cast<int>(load.delta_c != 0.0);
   }
-  return fixed;
+  return fixed != 0;
 }
 
 // The criteria that give 1/R, with and without a fixed stress.
@@ -146,6 +153,7 @@ template <typename Criterion, bool kFixed>
   }
 }
 
+// Every face over the block's cases, then each case's R: one division.
 template <typename Criterion>
 [[gnu::always_inline]] inline void block_faces(CaseBlock& block, std::size_t count, bool fixed,
                                                const FirstPlyFaces& faces) {
@@ -157,6 +165,7 @@ template <typename Criterion>
       face_loop<Criterion, false>(block, count, faces.maps[f], faces.strengths[f], face);
     }
   }
+  for (std::size_t i = 0; i < count; ++i) block.ratio[i] = 1.0 / block.largest[i];
 }
 
 template <typename Criterion>
@@ -212,11 +221,11 @@ template <typename Criterion>
 void finish_block(const FirstPlyFaces& faces, const CaseBlock& block, bool fixed,
                   const LaminateLoad* loads, std::size_t count, LoadCaseFailure* out) {
   for (std::size_t i = 0; i < count; ++i) {
-    if (!load_is_finite(loads[i])) {
+    if (block.not_finite[i] != 0.0) {
       out[i] = not_finite();
       continue;
     }
-    const double ratio = 1.0 / block.largest[i];
+    const double ratio = block.ratio[i];
     if (!(ratio < kInfinity)) {
       out[i] = {kInfinity, 0, std::nullopt, std::nullopt};
       continue;
