@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -62,9 +63,11 @@ struct CaseBlock {
 };
 
 // Copies the loads in and clears what the faces fill; true when a case has
-// a temperature or moisture change. No branch, so that it vectorises too.
-bool copy_cases(const LaminateLoad* loads, std::size_t count, CaseBlock& block) {
-  int fixed = 0;
+// a temperature or moisture change. No branch, so that it vectorises too
+// (the flags are as wide as the doubles compared).
+[[gnu::always_inline]] inline bool copy_cases(const LaminateLoad* __restrict loads,
+                                              std::size_t count, CaseBlock& __restrict block) {
+  std::uint64_t fixed = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const LaminateLoad& load = loads[i];
     block.nx[i] = load.nx;
@@ -83,7 +86,8 @@ bool copy_cases(const LaminateLoad* loads, std::size_t count, CaseBlock& block) 
     block.largest[i] = 0.0;
     block.face[i] = 0.0;
     block.near_tie[i] = 0.0;
-    fixed |= static_cast<int>(load.delta_t != 0.0) | static_cast<int>(load.delta_c != 0.0);
+    fixed |= static_cast<std::uint64_t>(load.delta_t != 0.0) |
+             static_cast<std::uint64_t>(load.delta_c != 0.0);
   }
   return fixed != 0;
 }
@@ -153,10 +157,12 @@ template <typename Criterion, bool kFixed>
   }
 }
 
-// Every face over the block's cases, then each case's R: one division.
+// The block's cases copied in, every face over them, then each case's R:
+// one division. True when a case has a temperature or moisture change.
 template <typename Criterion>
-[[gnu::always_inline]] inline void block_faces(CaseBlock& block, std::size_t count, bool fixed,
-                                               const FirstPlyFaces& faces) {
+[[gnu::always_inline]] inline bool block_faces(const LaminateLoad* loads, std::size_t count,
+                                               CaseBlock& block, const FirstPlyFaces& faces) {
+  const bool fixed = copy_cases(loads, count, block);
   for (std::size_t f = 0; f < faces.maps.size(); ++f) {
     const double face = static_cast<double>(f);
     if (fixed) {
@@ -166,11 +172,13 @@ template <typename Criterion>
     }
   }
   for (std::size_t i = 0; i < count; ++i) block.ratio[i] = 1.0 / block.largest[i];
+  return fixed;
 }
 
 template <typename Criterion>
-void baseline_block(CaseBlock& block, std::size_t count, bool fixed, const FirstPlyFaces& faces) {
-  block_faces<Criterion>(block, count, fixed, faces);
+bool baseline_block(const LaminateLoad* loads, std::size_t count, CaseBlock& block,
+                    const FirstPlyFaces& faces) {
+  return block_faces<Criterion>(loads, count, block, faces);
 }
 
 // The same loops for AVX2, where the build has them (otherwise these are
@@ -182,9 +190,9 @@ void baseline_block(CaseBlock& block, std::size_t count, bool fixed, const First
 #endif
 
 template <typename Criterion>
-PLYRUPT_FOR_AVX2 void avx2_block(CaseBlock& block, std::size_t count, bool fixed,
+PLYRUPT_FOR_AVX2 bool avx2_block(const LaminateLoad* loads, std::size_t count, CaseBlock& block,
                                  const FirstPlyFaces& faces) {
-  block_faces<Criterion>(block, count, fixed, faces);
+  return block_faces<Criterion>(loads, count, block, faces);
 }
 
 // The first face whose R is `ratio`, for a case marked as a possible tie.
@@ -246,8 +254,7 @@ void cases_by_blocks(VectorWidth width, const FirstPlyFaces& faces, const Lamina
   CaseBlock block;
   for (std::size_t start = 0; start < count; start += kBlock) {
     const std::size_t size = std::min(kBlock, count - start);
-    const bool fixed = copy_cases(loads + start, size, block);
-    block_loop(block, size, fixed, faces);
+    const bool fixed = block_loop(loads + start, size, block, faces);
     finish_block<Criterion>(faces, block, fixed, loads + start, size, out + start);
   }
 }
