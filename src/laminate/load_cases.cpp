@@ -1,8 +1,8 @@
 // The first-ply failure of many load cases: the faces' maps worked out once,
-// then the cases a block at a time (first_ply_cases.h), shared out in
-// contiguous slices among threads where there are enough cases for threads
-// to pay. Every case's result depends on that case alone, so the slices and
-// their threads change no bit.
+// then the cases a block at a time (first_ply_cases.h), shared out in pieces
+// among threads where there are enough cases for threads to pay. Every
+// case's result depends on that case alone, so the pieces and their threads
+// change no bit.
 #include <algorithm>
 #include <cstddef>
 #include <span>
@@ -13,6 +13,7 @@
 #if !defined(__wasi__)
 #include <sched.h>
 
+#include <atomic>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -36,27 +37,33 @@ unsigned processors_here() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// Runs work(begin, end) over [0, count) in up to `threads` slices, one per
-// thread, this thread taking the first; a system that refuses a thread
-// leaves what is left over to this thread.
+// Cases a thread takes at a time: small enough that a thread whose
+// processor is busy with other work leaves the rest to the others, large
+// enough that taking them costs nothing to speak of.
+constexpr std::size_t kCasesPerTake = 4096;
+
+// Runs work(begin, end) over [0, count) on up to `threads` threads, this one
+// among them, each taking the next kCasesPerTake cases until none are left;
+// a system that refuses a thread leaves the work to those there are.
 template <typename Work>
-void split_among_threads(std::size_t count, unsigned threads, Work work) {
-  const std::size_t slices = std::clamp<std::size_t>(count / kCasesPerThread, 1, threads);
-  if (slices <= 1) return work(0, count);
-  const std::size_t slice = (count + slices - 1) / slices;
-  std::vector<std::thread> helpers;
-  helpers.reserve(slices - 1);  // so that only a thread's start can fail below
-  std::size_t begin = slice;
-  try {
-    for (; begin < count; begin += slice) {
-      const std::size_t end = std::min(count, begin + slice);
-      helpers.emplace_back([=] { work(begin, end); });
+void share_among_threads(std::size_t count, unsigned threads, Work work) {
+  const std::size_t wanted = std::clamp<std::size_t>(count / kCasesPerThread, 1, threads);
+  if (wanted <= 1) return work(0, count);
+  std::atomic<std::size_t> next{0};
+  const auto take_until_done = [&] {
+    for (std::size_t begin = next.fetch_add(kCasesPerTake); begin < count;
+         begin = next.fetch_add(kCasesPerTake)) {
+      work(begin, std::min(count, begin + kCasesPerTake));
     }
+  };
+  std::vector<std::thread> helpers;
+  helpers.reserve(wanted - 1);  // so that only a thread's start can fail below
+  try {
+    while (helpers.size() + 1 < wanted) helpers.emplace_back(take_until_done);
   } catch (const std::system_error&) {
     // No more threads to be had.
   }
-  work(0, std::min(count, slice));
-  if (begin < count) work(begin, count);
+  take_until_done();
   for (std::thread& helper : helpers) helper.join();
 }
 #endif
@@ -75,7 +82,7 @@ void first_ply_failures(Criterion criterion, const LaminateAnalysis& analysis,
   (void)options;
   work(0, count);
 #else
-  split_among_threads(count, options.threads == 0 ? processors_here() : options.threads, work);
+  share_among_threads(count, options.threads == 0 ? processors_here() : options.threads, work);
 #endif
 }
 
