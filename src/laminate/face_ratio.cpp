@@ -3,11 +3,13 @@
 // Tsai-Wu come from 1/R (face_failure.h); Tsai-Hill, whose X and Y change
 // where sigma1 or sigma2 changes sign, is one quadratic in R between those
 // points, each solved by the stable roots of the criteria's quadratics.
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <optional>
-#include <vector>
+#include <span>
+#include <utility>
 
 #include "laminate/face_failure.h"
 
@@ -87,19 +89,22 @@ FaceRatio tsai_hill_face_ratio(const FaceStrengths& s, const FaceStress& fixed,
   if (value_at(fixed, kernel::tsai_hill_strengths(fixed, strengths)) >= 1.0) {
     return {0.0, tsai_hill_mode(strengths, fixed)};
   }
-  std::vector<double> ends;
+  // The pieces end where sigma1 or sigma2 changes sign (at most two R ahead),
+  // and at +Infinity.
+  std::array<double, 3> ends{};
+  std::size_t end_count = 0;
   const double fixed_normal[] = {fixed.sig11, fixed.sig22};
   const double mechanical_normal[] = {mechanical.sig11, mechanical.sig22};
   for (std::size_t i = 0; i < 2; ++i) {
     if (mechanical_normal[i] != 0.0) {
       const double r = -fixed_normal[i] / mechanical_normal[i];
-      if (r > 0.0 && r < kInfinity) ends.push_back(r);
+      if (r > 0.0 && r < kInfinity) ends[end_count++] = r;
     }
   }
-  std::sort(ends.begin(), ends.end());
-  ends.push_back(kInfinity);
+  if (end_count == 2 && ends[1] < ends[0]) std::swap(ends[0], ends[1]);
+  ends[end_count++] = kInfinity;
   double start = 0.0;
-  for (const double end : ends) {
+  for (const double end : std::span(ends).first(end_count)) {
     if (end <= start) continue;
     // The signs inside the piece choose its strengths.
     const double inside = end < kInfinity ? start + (end - start) / 2.0 : (start + start) + 1.0;
