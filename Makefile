@@ -13,7 +13,7 @@ WEB_DIR := build/web
 FUZZ_SECONDS ?= 60
 
 .PHONY: deps-build deps-test run test release format-check test-sanitize verify-trig fuzz wasm web \
-        bench-web package clean
+        bench-web bench-laminate package clean
 
 # The Debian packages a build or the tests need, installed where missing
 # (or named, when not run as root).
@@ -105,6 +105,17 @@ bench-web: web
 	  -P tests/web/npm_ci.cmake
 	PLYRUPT_PAGE=$(abspath $(WEB_DIR)/plyrupt.html) NODE_PATH=$(abspath $(WEB_DIR)/node/node_modules) \
 	  node tests/web/page_bench.js
+
+# The first-ply failure of a million laminate load cases by the library, on
+# one thread and on every processor, against the same definitions in numpy
+# (Debian's python3 and python3-numpy), and the micro-benchmark of it.
+BENCH_DIR := build/bench
+bench-laminate: deps-test
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF \
+	  -DPython3_EXECUTABLE=/usr/bin/python3 > /dev/null
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench_laminate bench_laminate_compare
+	/usr/bin/python3 bench/laminate_bench.py $(BENCH_DIR)/bench/bench_laminate_compare
+	$(BENCH_DIR)/bench/bench_laminate
 
 # The Debian packages of the Release build (cpack -G DEB), left in
 # build/release as plyrupt_<version>_<arch>.deb (the programs),

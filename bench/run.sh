@@ -12,7 +12,8 @@
 #     program/baseline of the means and of the medians;
 #   - the instruction count of both under valgrind --tool=callgrind, which
 #     is repeatable on a busy machine, and its ratio.
-# --micro also runs the Google Benchmark micro-benchmarks. Installs hyperfine
+# --micro also runs the Google Benchmark micro-benchmarks (`make
+# bench-laminate` sets the laminate's against numpy). Installs hyperfine
 # and valgrind (Debian packages) when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,7 +40,8 @@ fi
 
 build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF > /dev/null
-cmake --build "$build" -j 2 --target plyrupt plyrupt_baseline bench_criteria bench_textio > /dev/null
+cmake --build "$build" -j 2 --target plyrupt plyrupt_baseline bench_criteria bench_textio \
+  bench_laminate > /dev/null
 program=$(realpath "$build/plyrupt")
 baseline=$(realpath "$build/bench/plyrupt_baseline")
 work=$(realpath "$build")/runs
@@ -105,4 +107,5 @@ if [ "$micro" = yes ]; then
   echo
   "$build/bench/bench_criteria"
   "$build/bench/bench_textio"
+  "$build/bench/bench_laminate"
 fi

@@ -8,79 +8,58 @@
 // counting as tension. Ties go to SIG11, then SIG22, then TAU12.
 #pragma once
 
-#include <array>
-#include <cmath>
-#include <cstddef>
-
 #include "criteria/fibre_stress.h"
+#include "criteria/max_stress_kernel.h"
 #include "criteria/ply_values.h"
+#include "criteria/tsai_hill_kernel.h"
+#include "criteria/tsai_wu_kernel.h"
 #include "criteria/wu_coefficients.h"
 #include "plyrupt/criteria.h"
 
 namespace plyrupt::kernel {
 
-// The mode of component 0 (SIG11), 1 (SIG22) or 2 (TAU12) at `stress`.
+// The mode of the component of `parts` that is largest, the first where
+// equal, in tension or compression by the sign of that component of
+// `stress`. Chosen by a table rather than branches: over many load cases
+// the mode changes from case to case, and a processor guessing it wrong
+// would cost more than the arithmetic.
 template <Precision T>
-inline FailureMode mode_of_component(std::size_t component, const BasicFibreStress<T>& stress) {
-  switch (component) {
-    case 0:
-      return stress.sig11 < T{0} ? FailureMode::kFibreCompression : FailureMode::kFibreTension;
-    case 1:
-      return stress.sig22 < T{0} ? FailureMode::kMatrixCompression : FailureMode::kMatrixTension;
-    default:
-      return FailureMode::kShear;
-  }
+inline FailureMode mode_of_largest(const BasicFibreStress<T>& parts,
+                                   const BasicFibreStress<T>& stress) {
+  static constexpr FailureMode kModes[3][2] = {
+      {FailureMode::kFibreTension, FailureMode::kFibreCompression},
+      {FailureMode::kMatrixTension, FailureMode::kMatrixCompression},
+      {FailureMode::kShear, FailureMode::kShear}};
+  const int fibre =
+      static_cast<int>(parts.sig11 >= parts.sig22) & static_cast<int>(parts.sig11 >= parts.tau12);
+  const int matrix = (1 - fibre) & static_cast<int>(parts.sig22 >= parts.tau12);
+  const int component = fibre != 0 ? 0 : 2 - matrix;
+  const T normal = fibre != 0 ? stress.sig11 : stress.sig22;
+  return kModes[component][static_cast<int>(normal < T{0})];
 }
 
-// The index of the largest of three, the first where equal.
-template <Precision T>
-inline std::size_t first_largest(const std::array<T, 3>& parts) {
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < 3; ++i) {
-    if (parts[i] > parts[best]) best = i;
-  }
-  return best;
-}
-
-// Maximum stress: the component with the largest own ratio |stress|/strength.
+// Maximum stress at `stress`: the largest own ratio |stress|/strength.
 template <Precision T>
 inline FailureMode max_stress_mode(const BasicFibreStress<T>& stress,
                                    const BasicStrengthSet<T>& strengths) {
-  const std::array<T, 3> parts = {
-      std::fabs(stress.sig11) /
-          (stress.sig11 < T{0} ? strengths.sig11_minus : strengths.sig11_plus),
-      std::fabs(stress.sig22) /
-          (stress.sig22 < T{0} ? strengths.sig22_minus : strengths.sig22_plus),
-      std::fabs(stress.tau12) / strengths.tau12};
-  return mode_of_component(first_largest(parts), stress);
+  return mode_of_largest(max_stress_component_ratios(stress, strengths), stress);
 }
 
-// A quadratic criterion with coefficients `f`: the largest of each
-// component's own terms.
-template <Precision T>
-inline FailureMode quadratic_mode(const BasicWuCoefficients<T>& f,
-                                  const BasicFibreStress<T>& stress) {
-  const T s1 = stress.sig11;
-  const T s2 = stress.sig22;
-  const T t12 = stress.tau12;
-  const std::array<T, 3> parts = {f.f1 * s1 + f.f11 * (s1 * s1), f.f2 * s2 + f.f22 * (s2 * s2),
-                                  f.f66 * (t12 * t12)};
-  return mode_of_component(first_largest(parts), stress);
-}
-
-// Tsai-Hill: the terms (SIG11/X)², (SIG22/Y)² and (TAU12/S)², X and Y
-// chosen by the signs as the criterion chooses them.
+// Tsai-Hill at `stress`: (SIG11/X)², (SIG22/Y)², (TAU12/S)², X and Y chosen
+// by the signs as the criterion chooses them.
 template <Precision T>
 inline FailureMode tsai_hill_mode(const BasicFibreStress<T>& stress,
                                   const BasicStrengthSet<T>& strengths) {
-  const T fibre =
-      stress.sig11 / (stress.sig11 >= T{0} ? strengths.sig11_plus : strengths.sig11_minus);
-  const T transverse =
-      stress.sig22 / (stress.sig22 >= T{0} ? strengths.sig22_plus : strengths.sig22_minus);
-  const T shear = stress.tau12 / strengths.tau12;
-  return mode_of_component(
-      first_largest(std::array<T, 3>{fibre * fibre, transverse * transverse, shear * shear}),
-      stress);
+  return mode_of_largest(tsai_hill_component_parts(stress, tsai_hill_strengths(stress, strengths)),
+                         stress);
+}
+
+// Tsai-Wu at `stress`: F1·SIG11 + F11·SIG11², F2·SIG22 + F22·SIG22²,
+// F66·TAU12².
+template <Precision T>
+inline FailureMode tsai_wu_mode(const BasicFibreStress<T>& stress,
+                                const BasicWuCoefficients<T>& coefficients) {
+  return mode_of_largest(tsai_wu_component_parts(stress, coefficients), stress);
 }
 
 }  // namespace plyrupt::kernel

@@ -36,7 +36,7 @@ std::optional<FailureMode> mode_at(Criterion criterion, float ratio, const Fibre
     case Criterion::kTsaiWu:
       break;
   }
-  return kernel::quadratic_mode(wu_coefficients(to_basic(strengths)), at);
+  return kernel::tsai_wu_mode(at, wu_coefficients(to_basic(strengths)));
 }
 
 }  // namespace

@@ -13,6 +13,55 @@
 
 namespace plyrupt::kernel {
 
+// A stress over the strength its sign chooses: `tension` for a stress of
+// zero or more, `compression` (a positive magnitude) below zero. Chosen by
+// select(): a laminate's strengths are worked out for this choice (what a
+// fixed stress leaves of them), and with a ?: the compiler would move that
+// arithmetic into a branch of its own.
+template <Precision T>
+inline T stress_over_strength(T stress, T tension, T compression) {
+  return std::fabs(stress) / select(stress < T{0}, compression, tension);
+}
+
+// Each fibre-axis stress over its strength (the shear strength serves both
+// signs of the shear stress).
+template <Precision T>
+inline BasicFibreStress<T> max_stress_component_ratios(const BasicFibreStress<T>& fibre,
+                                                       const BasicStrengthSet<T>& strengths) {
+  return {stress_over_strength(fibre.sig11, strengths.sig11_plus, strengths.sig11_minus),
+          stress_over_strength(fibre.sig22, strengths.sig22_plus, strengths.sig22_minus),
+          stress_over_strength(fibre.tau12, strengths.tau12, strengths.tau12)};
+}
+
+// For the stress `fixed` + R·`mechanical` (a laminate's ply: residual
+// stresses that stay, plus the load's own), each component's 1/R at the
+// strength it grows towards: the mechanical stress over what the fixed one
+// leaves of that strength. A component the load does not stress gives 0.
+// Meant for a fixed stress inside the strengths; with none it is the
+// component ratio of the mechanical stress itself.
+template <Precision T>
+inline BasicFibreStress<T> max_stress_load_ratios(const BasicFibreStress<T>& fixed,
+                                                  const BasicFibreStress<T>& mechanical,
+                                                  const BasicStrengthSet<T>& strengths) {
+  return {stress_over_strength(mechanical.sig11, strengths.sig11_plus - fixed.sig11,
+                               strengths.sig11_minus + fixed.sig11),
+          stress_over_strength(mechanical.sig22, strengths.sig22_plus - fixed.sig22,
+                               strengths.sig22_minus + fixed.sig22),
+          stress_over_strength(mechanical.tau12, strengths.tau12 - fixed.tau12,
+                               strengths.tau12 + fixed.tau12)};
+}
+
+// The largest of three ratios, each kept only where it exceeds the ones
+// before it.
+template <Precision T>
+inline T largest_ratio(const BasicFibreStress<T>& ratios, T start) {
+  T largest = start;
+  largest = largest < ratios.sig11 ? ratios.sig11 : largest;
+  largest = largest < ratios.sig22 ? ratios.sig22 : largest;
+  largest = largest < ratios.tau12 ? ratios.tau12 : largest;
+  return largest;
+}
+
 // One sense: 1 / the largest strength ratio of a fibre-axis stress, the
 // strength of a normal stress chosen by its sign (zero counts as tension). A
 // ratio of zero never governs, so a state with no fibre-axis stress gives
@@ -20,11 +69,7 @@ namespace plyrupt::kernel {
 // +Infinity the comparisons would leave.
 template <Precision T>
 inline T max_stress_factor(const BasicFibreStress<T>& fibre, const BasicStrengthSet<T>& strengths) {
-  const T fibre_ratio =
-      std::fabs(fibre.sig11) / (fibre.sig11 < T{0} ? strengths.sig11_minus : strengths.sig11_plus);
-  const T transverse_ratio =
-      std::fabs(fibre.sig22) / (fibre.sig22 < T{0} ? strengths.sig22_minus : strengths.sig22_plus);
-  const T shear_ratio = std::fabs(fibre.tau12) / strengths.tau12;
+  const BasicFibreStress<T> ratios = max_stress_component_ratios(fibre, strengths);
   // A NaN in the fibre-axis stresses (a NaN compares unequal to itself; no
   // short-circuit, so the loop keeps no branch) makes NaN the starting
   // value: every comparison with it is false, so it stays, and 1/NaN is NaN.
@@ -33,11 +78,19 @@ inline T max_stress_factor(const BasicFibreStress<T>& fibre, const BasicStrength
   const bool has_nan = static_cast<bool>(static_cast<int>(fibre.sig11 != fibre.sig11) |
                                          static_cast<int>(fibre.sig22 != fibre.sig22) |
                                          static_cast<int>(fibre.tau12 != fibre.tau12));
-  T largest = select(has_nan, kNan<T>, T{0});
-  largest = largest < fibre_ratio ? fibre_ratio : largest;
-  largest = largest < transverse_ratio ? transverse_ratio : largest;
-  largest = largest < shear_ratio ? shear_ratio : largest;
-  return T{1} / largest;
+  return T{1} / largest_ratio(ratios, select(has_nan, kNan<T>, T{0}));
+}
+
+// For the stress `fixed` + R·`mechanical`, 1/R at the first strength a
+// component reaches: +Infinity (R = 0) where the fixed stress alone is at or
+// beyond a strength, 0 where the load stresses no component.
+template <Precision T>
+inline T max_stress_inverse_ratio(const BasicFibreStress<T>& fixed,
+                                  const BasicFibreStress<T>& mechanical,
+                                  const BasicStrengthSet<T>& strengths) {
+  const T used = largest_ratio(max_stress_component_ratios(fixed, strengths), T{0});
+  const T inverse = largest_ratio(max_stress_load_ratios(fixed, mechanical, strengths), T{0});
+  return select(used >= T{1}, kInfinity<T>, inverse);
 }
 
 // Both senses of the state, as it is: the criterion is linear in the state,

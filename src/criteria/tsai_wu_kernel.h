@@ -102,6 +102,42 @@ inline BasicFailurePair<T> tsai_wu_roots(const TsaiWuQuadratic<T>& quadratic) {
   return {positive, negative};
 }
 
+// 1/R for the positive root R of a·R² + b·R = 1 (c = -1): the positive
+// root u = (b + sqrt(b² + 4·a))/2 of u² - b·u - a = 0, with no division, so
+// that the least R over many faces costs one division, 1/(largest u). Where
+// b < 0 the sum cancels in part; the criterion's quadratic form bounds b²/a
+// by a constant of the strengths, so the digits lost are few. a and b both
+// zero give 0 (R = +Infinity).
+template <Precision T>
+inline T tsai_wu_inverse_root(T a, T b) {
+  return (b + std::sqrt(b * b + T{4} * a)) * T{0.5};
+}
+
+// 1/R for the positive root R of `quadratic`: for c = -1 the form above;
+// otherwise (-2·c)/q's and q/(2·a)'s reciprocals, q/(-2·c) where b >= 0 and
+// (2·a)/q where b < 0, with q = sqrt(b² - 4·a·c) + |b|, free of
+// cancellation. +Infinity (R = 0) where c >= 0: the fixed stress alone is on
+// or beyond the failure surface.
+template <Precision T>
+inline T tsai_wu_inverse_root(const TsaiWuQuadratic<T>& quadratic) {
+  const T a = quadratic.a;
+  const T b = quadratic.b;
+  const T c = quadratic.c;
+  const T q = std::sqrt(b * b - (T{4} * a) * c) + std::fabs(b);
+  const T general = select(b >= T{0}, q / (T{-2} * c), (T{2} * a) / q);
+  const T inverse = select(c == T{-1}, tsai_wu_inverse_root(a, b), general);
+  return select(c >= T{0}, kInfinity<T>, inverse);
+}
+
+// Each component's own terms of the criterion, the interaction term left
+// out: F1·SIG11 + F11·SIG11², F2·SIG22 + F22·SIG22², F66·TAU12².
+template <Precision T>
+inline BasicFibreStress<T> tsai_wu_component_parts(const BasicFibreStress<T>& s,
+                                                   const BasicWuCoefficients<T>& f) {
+  return {f.f1 * s.sig11 + f.f11 * (s.sig11 * s.sig11),
+          f.f2 * s.sig22 + f.f22 * (s.sig22 * s.sig22), f.f66 * (s.tau12 * s.tau12)};
+}
+
 // Both senses of the stress R·`fibre`.
 template <Precision T>
 inline BasicFailurePair<T> tsai_wu_ratios(const BasicFibreStress<T>& fibre,

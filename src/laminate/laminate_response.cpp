@@ -2,24 +2,13 @@
 // the strains and stresses through each ply.
 #include <cstddef>
 
+#include "laminate/material_axes.h"
 #include "plyrupt/laminate.h"
 
 namespace plyrupt {
 namespace {
 
 constexpr PlyFace kFaces[] = {PlyFace::kBottom, PlyFace::kMiddle, PlyFace::kTop};
-
-Vector3 times(const Matrix3& m, const Vector3& v) {
-  Vector3 result{};
-  for (std::size_t i = 0; i < 3; ++i) {
-    result[i] = (m[i][0] * v[0] + m[i][1] * v[1]) + m[i][2] * v[2] + 0.0;
-  }
-  return result;
-}
-
-Vector3 minus(const Vector3& a, const Vector3& b) {
-  return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
 
 // load + dT·thermal + dC·moisture, component by component.
 Vector3 with_free_strain_loads(const Vector3& load, const Vector3& thermal, const Vector3& moisture,
@@ -29,20 +18,6 @@ Vector3 with_free_strain_loads(const Vector3& load, const Vector3& thermal, cons
     result[i] = load[i] + (delta_t * thermal[i] + delta_c * moisture[i]);
   }
   return result;
-}
-
-// Strains (x, y, xy) turned into the material axes, engineering shear:
-//   e1 = m²·ex + n²·ey + m·n·gxy
-//   e2 = n²·ex + m²·ey - m·n·gxy
-//   g12 = 2·m·n·(ey - ex) + (m² - n²)·gxy
-Vector3 strain_in_material_axes(const Vector3& e, SineCosineDegrees angle) {
-  const double m = angle.cosine;
-  const double n = angle.sine;
-  const double mm = m * m;
-  const double nn = n * n;
-  const double mn = m * n;
-  return {(mm * e[0] + nn * e[1]) + mn * e[2] + 0.0, (nn * e[0] + mm * e[1]) - mn * e[2] + 0.0,
-          (2.0 * mn) * (e[1] - e[0]) + (mm - nn) * e[2] + 0.0};
 }
 
 }  // namespace

@@ -43,4 +43,10 @@ inline LaminateAnalysis analysis_of(std::string_view layup, double thickness,
   return std::move(*analysis);
 }
 
+// A glass/epoxy in MPa, as the material table's first E-glass/epoxy: a ply
+// softer and weaker than carbon and with larger expansion, for laminates of
+// two materials.
+inline constexpr PlyMaterial kGlass{38600.0, 8270.0,  4140.0, 0.26, {1062, 610, 31, 118, 72},
+                                    8.6e-6,  22.1e-6, 0.0,    0.6};
+
 }  // namespace plyrupt::test
