@@ -107,6 +107,17 @@ std::string page_single_angle_results(const PageState& state, Criterion criterio
   return console.text();
 }
 
+std::string page_single_angle_values(const PageState& state, Criterion criterion) {
+  const SingleAngleFailure r = results_at(state, criterion);
+  std::string line;
+  for (const float value : {r.sig_xx.positive, r.sig_xx.negative, r.sig_yy.positive,
+                            r.sig_yy.negative, r.tau_xy.positive, r.tau_xy.negative}) {
+    if (!line.empty()) line += ",";
+    line += number_text(value);
+  }
+  return line + "\n";
+}
+
 std::string page_strength_ratios(const PageState& state) {
   const float theta = radians_from_degrees(state.angle_degrees);
   std::string lines;

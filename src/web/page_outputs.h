@@ -58,6 +58,11 @@ std::string page_answer_file(const PageState& state, Criterion criterion);
 // under `criterion`, CR LF line ends.
 std::string page_single_angle_results(const PageState& state, Criterion criterion);
 
+// The same six failure magnitudes as numbers for a table in another
+// language: "SIGxx+,SIGxx-,SIGyy+,SIGyy-,TAUxy+,TAUxy-" as plyrupt-calc's
+// --angle CSV writes them, and a line end.
+std::string page_single_angle_values(const PageState& state, Criterion criterion);
+
 // One line per criterion of the state: its word, then the positive and the
 // negative strength ratio of the state's stress at its angle, as
 // plyrupt-calc writes numbers ("tsai-wu,2.5,inf"), LF line ends.

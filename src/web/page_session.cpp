@@ -58,6 +58,7 @@ std::optional<std::string> PageSession::text(std::string_view name) {
       {"Envelop-", ".txt", page_envelope_file},
       {"Answer-", ".txt", page_answer_file},
       {"single-angle:", "", page_single_angle_results},
+      {"single-angle-values:", "", page_single_angle_values},
   };
   for (const auto& entry : kCriterionTexts) {
     const std::optional<std::string_view> word = between(name, entry.prefix, entry.suffix);

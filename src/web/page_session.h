@@ -12,6 +12,7 @@
 //   Envelop-<criterion>.txt plyrupt's envelope file under that criterion
 //   Answer-<criterion>.txt  plyrupt's answer file under that criterion
 //   single-angle:<criterion> plyrupt's single-angle results block
+//   single-angle-values:<criterion> its six magnitudes as numbers
 //   ratios                  the strength ratios of the state's stress
 //   readout:<angle>         the envelope at that fibre angle (page_readout)
 // where <criterion> is a criterion's word ("tsai-wu") and <angle> a number

@@ -51,6 +51,21 @@ TEST(PageSession, TextsByName) {
   EXPECT_EQ(ratios.substr(0, 16), "max-stress,1.276") << ratios;
   EXPECT_EQ(ratios.substr(ratios.rfind(',') + 1, 4), "2.36") << ratios;
 
+  // The same magnitudes as numbers, for the page's table in English. Max
+  // stress at 30 degrees, worked by hand: SIGxx puts 0.75, 0.25 and -0.433
+  // of itself on SIG11, SIG22, TAU12: 40/0.25 = 160 pulling, 70/0.433 =
+  // 161.66 pushing; SIGyy 0.25, 0.75, 0.433: 40/0.75 = 53.33, 161.66;
+  // TAUxy 0.866, -0.866, 0.5: 70/0.5 = 140, and reversed 40/0.866 = 46.19.
+  const std::string values = session.text("single-angle-values:max-stress").value_or("");
+  const double expected[] = {160, 161.658, 53.3333, 161.658, 140, 46.188};
+  std::size_t at = 0;
+  for (const double value : expected) {
+    const std::size_t end = values.find_first_of(",\n", at);
+    ASSERT_NE(end, std::string::npos) << values;
+    EXPECT_NEAR(std::stod(values.substr(at, end - at)), value, 1e-4 * value) << values;
+    at = end + 1;
+  }
+  EXPECT_EQ(at, values.size());
   for (const char* unknown : {"Envelop-hill.txt", "Envelop-tsai-wu.csv", "single-angle:",
                               "readout:", "readout:abc", "readout:1,2", "svg", ""}) {
     EXPECT_FALSE(session.text(unknown)) << unknown;

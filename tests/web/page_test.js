@@ -172,9 +172,19 @@ test('typing into the labelled fields redraws everything and records the update'
     const answer = await b.download(tab, 'Answer-tsai-hill.txt');
     const single = [...typedStrengths(set), '1', '15', 'S', '2', ''];
     assert.ok(answer.equals(b.runPlyrupt(t, single, 'Answer.txt')));
-    // The single-angle block on the page is the one plyrupt prints.
+    // In English the six magnitudes are a table, each the number plyrupt
+    // writes (0.104572E+03) to six digits (104.572).
+    // The first table is Tsai-Hill's, the first criterion chosen.
+    const table = await page.$eval('#single-results table.single-values',
+      (t) => Array.from(t.tBodies[0].rows).map((row) => Array.from(row.cells).map((cell) => cell.textContent)));
+    const written = answer.toString().match(/-?\d\.\d{6}E[+-]\d\d/g).slice(-6).map((e) => String(Number(e)));
+    assert.deepEqual(table, [['SIGxx', written[0], written[1]], ['SIGyy', written[2], written[3]],
+      ['TAUxy', written[4], written[5]]]);
+    // In Spanish the block on the page is the one plyrupt prints.
+    await page.select('#lang', 'es');
     const shown = await page.$eval('#single-results pre', (pre) => pre.textContent);
     assert.ok(answer.toString().replace(/\r\n/g, '\n').includes(shown), shown);
+    await page.select('#lang', 'en');
     // The hover readout shows the angle and both magnitudes from the CSV.
     await pointAtAngle(page, 30);
     const readout = await page.$eval('#readout', (r) => r.textContent);
@@ -505,7 +515,7 @@ test('a field\'s message is written once, not again at each key in another field
 });
 
 test('narrow screens: no sideways scroll of the page; the program\'s block is marked Spanish', async () => {
-  await withTab(fragmentOf(SETS[0], SETS[0].loads[0]), async (tab) => {
+  await withTab(fragmentOf(SETS[1], SETS[1].loads[0]), async (tab) => {
     const { page } = tab;
     for (const width of [320, 390]) {
       await page.setViewport({ width, height: 844 });

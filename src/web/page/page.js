@@ -95,6 +95,8 @@
       noFigure: 'No figure: correct the marked fields.',
       decimalComma: 'Use a decimal point: 1.5, not 1,5.',
       printed: 'Printed on', typedValues: 'typed strengths', link: 'Link',
+      loadStress: 'Applied stress', positiveFailure: 'Fails at (positive)',
+      negativeFailure: 'Fails at (negative)',
     },
   };
 
@@ -250,7 +252,11 @@
   // other files only when a download asks for them.
   function compute(criteria) {
     const texts = { criteria, figure: moduleText('figure'), ratios: moduleText('ratios'), single: {} };
-    for (const word of criteria) texts.single[word] = moduleText(`single-angle:${word}`);
+    texts.values = {};
+    for (const word of criteria) {
+      texts.single[word] = moduleText(`single-angle:${word}`);
+      texts.values[word] = moduleText(`single-angle-values:${word}`).trim().split(',');
+    }
     return texts;
   }
 
@@ -296,12 +302,47 @@
     $('figure').setAttribute('aria-label', title ? title.textContent : '');
   }
 
+  // In English the six magnitudes as a table in the page's words; in
+  // Spanish the block plyrupt prints, as "Answer-*.txt" holds it.
+  function singleAngleTable(values) {
+    const table = document.createElement('table');
+    table.className = 'single-values';
+    const head = table.createTHead().insertRow();
+    for (const text of [WORDS.en.loadStress, WORDS.en.positiveFailure, WORDS.en.negativeFailure]) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = text;
+      head.append(th);
+    }
+    const body = table.createTBody();
+    ['SIGxx', 'SIGyy', 'TAUxy'].forEach((stress, i) => {
+      const row = body.insertRow();
+      const th = document.createElement('th');
+      th.scope = 'row';
+      th.textContent = stress;
+      row.append(th);
+      for (const text of [values[2 * i], values[2 * i + 1]]) {
+        const td = row.insertCell();
+        td.className = 'num';
+        td.textContent = onScreen(text);
+      }
+    });
+    const box = document.createElement('div');
+    box.className = 'table-box';
+    box.append(table);
+    return box;
+  }
+
   function showSingleAngle(texts) {
     const box = $('single-results');
     box.textContent = '';
     for (const word of texts.criteria) {
       const heading = document.createElement('h3');
       heading.textContent = WORDS[lang][word];
+      if (lang === 'en') {
+        box.append(heading, singleAngleTable(texts.values[word]));
+        continue;
+      }
       const pre = document.createElement('pre');
       pre.lang = 'es';  // the program's own block, in its language
       pre.textContent = texts.single[word].replace(/\r\n/g, '\n').replace(/^\n+|\n+$/g, '');
