@@ -6,6 +6,7 @@
 #include "calc/calc_options.h"
 #include "calc/default_strengths.h"
 #include "calc/laminate_output.h"
+#include "calc/load_cases_output.h"
 #include "calc/material_list.h"
 #include "calc/table_output.h"
 #include "plyrupt/version.h"
@@ -46,6 +47,10 @@ constexpr const char* kHelp =
     "      --laminate-envelope X,Y the failure envelope in the plane of two load\n"
     "                              components: nx, ny, nxy, mx, my, mxy, or the\n"
     "                              average stresses sx, sy, sxy (N/h)\n"
+    "      --loads FILE            each criterion's first-ply failure for every\n"
+    "                              row of a CSV file (- for standard input) with\n"
+    "                              columns among nx, ny, nxy, mx, my, mxy, dt, dc;\n"
+    "                              other columns are passed through; CSV out\n"
     "\n"
     "Laminate options:\n"
     "      --layup SPEC            the stacking sequence, first ply at the bottom\n"
@@ -107,9 +112,7 @@ std::string output_text(const ResultTable& table, OutputFormat format) {
 }
 
 // The text for standard output, or nothing after a message on `err`.
-std::optional<std::string> calc_output(const std::vector<std::string>& arguments,
-                                       std::ostream& err) {
-  const Result<CalcOptions> options = read_calc_options(arguments);
+std::optional<std::string> calc_output(const Result<CalcOptions>& options, std::ostream& err) {
   if (!options) {
     err << usage_message(kProgram, options.refusal());
     return std::nullopt;
@@ -147,11 +150,60 @@ std::optional<std::string> calc_output(const std::vector<std::string>& arguments
   return output_text(compute_results(request, *strengths), request.format);
 }
 
+// A control character of the input quoted in a message becomes '?', so the
+// message stays one line.
+std::string one_line(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return text;
+}
+
+// --loads: the laminate analysed, the table opened, its rows streamed. A
+// laminate without an analysis, a file that cannot be opened and a bad row
+// end the run with one line on `err` and kExitUsage, the rows before a bad
+// one written.
+int run_load_cases(const LaminateRequest& request, const LoadCasesMode& mode,
+                   ByteSource& standard_input, std::ostream& out, std::ostream& err) {
+  const Result<LaminateAnalysis> analysis = analyse_laminate(request.laminate);
+  if (!analysis) {
+    err << usage_message(kProgram, in_context("--layup: ", analysis.refusal()));
+    err.flush();
+    return kExitUsage;
+  }
+  std::optional<DescriptorSource> file;
+  if (mode.path != kStandardInputPath) {
+    const Result<int> fd = open_for_reading(mode.path);
+    if (!fd) {
+      err << kProgram << ": --loads: " << one_line(mode.path + ": " + fd.error()) << "\n";
+      err.flush();
+      return kExitUsage;
+    }
+    file.emplace(*fd, mode.path, true);
+  }
+  ByteSource& input = file ? static_cast<ByteSource&>(*file) : standard_input;
+  return run_reporting_fatal({err, kProgram, kExitWriteFailure, kExitBrokenPipe}, [&] {
+    const Result<std::size_t> rows = write_load_cases(request, *analysis, input, out);
+    if (rows) return kExitSuccess;
+    err << kProgram << ": --loads: " << one_line(rows.error()) << "\n";
+    err.flush();
+    return kExitUsage;
+  });
+}
+
 }  // namespace
 
-int run_calc_command(const std::vector<std::string>& arguments, std::ostream& out,
-                     std::ostream& err) {
-  const std::optional<std::string> output = calc_output(arguments, err);
+int run_calc_command(const std::vector<std::string>& arguments, ByteSource& standard_input,
+                     std::ostream& out, std::ostream& err) {
+  const Result<CalcOptions> options = read_calc_options(arguments);
+  if (options) {
+    if (const auto* laminate = std::get_if<LaminateRequest>(&*options)) {
+      if (const auto* load_cases = std::get_if<LoadCasesMode>(&laminate->mode)) {
+        return run_load_cases(*laminate, *load_cases, standard_input, out, err);
+      }
+    }
+  }
+  const std::optional<std::string> output = calc_output(options, err);
   if (!output) {
     err.flush();
     return kExitUsage;
@@ -160,6 +212,16 @@ int run_calc_command(const std::vector<std::string>& arguments, std::ostream& ou
     write_whole(out, *output, "standard output");
     return kExitSuccess;
   });
+}
+
+}  // namespace plyrupt
+
+namespace plyrupt {
+
+int run_calc_command(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& err) {
+  TextSource nothing("");
+  return run_calc_command(arguments, nothing, out, err);
 }
 
 }  // namespace plyrupt

@@ -49,6 +49,7 @@ constexpr OptionSpec kOptions[] = {
     {"stop", 0, true},
     {"laminate-envelope", 0, true},
     {"directions", 0, true},
+    {"loads", 0, true},
 };
 
 struct FormatWord {

@@ -65,7 +65,17 @@ struct LaminateEnvelopeMode {
   LaminateLoad fixed;
 };
 
-using LaminateMode = std::variant<AbdMode, LoadMode, LaminateEnvelopeMode>;
+// --layup SPEC ... --loads FILE: the first-ply failure of each criterion
+// for every row of a load-case table read from FILE ("-": standard input),
+// streamed as CSV (calc/load_cases_output.h).
+struct LoadCasesMode {
+  std::string path;
+};
+
+// The word of --loads that names standard input.
+inline constexpr std::string_view kStandardInputPath = "-";
+
+using LaminateMode = std::variant<AbdMode, LoadMode, LaminateEnvelopeMode, LoadCasesMode>;
 
 struct LaminateRequest {
   std::string layup;          // as typed, for the heading
