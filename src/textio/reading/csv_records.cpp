@@ -57,7 +57,6 @@ CsvRecordReader::Scan CsvRecordReader::scan(CsvRecord& record, std::string& erro
         if (b[i] == '\n') ++lines_;
         field.value += b[i++];
       }
-      if (i == size && !ended_) return Scan::kMore;
       if (i < size && b[i] != ',' && b[i] != '\n' && b[i] != '\r') {
         error = "text after the closing quote of a field";
         return Scan::kError;
