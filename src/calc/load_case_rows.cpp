@@ -8,8 +8,9 @@ namespace plyrupt {
 
 Result<LaminateLoad> load_case_of(const LoadCaseColumns& columns, const CsvRecord& record) {
   if (record.fields.size() != columns.count) {
-    return Refusal{std::to_string(record.fields.size()) + " fields where the header has " +
-                       std::to_string(columns.count),
+    const std::size_t fields = record.fields.size();
+    return Refusal{"the row has " + std::to_string(fields) + (fields == 1 ? " field" : " fields") +
+                       "; the header has " + std::to_string(columns.count),
                    "count"};
   }
   LaminateLoad load;

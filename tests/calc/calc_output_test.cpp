@@ -348,6 +348,7 @@ TEST(CalcHelp, HelpAndVersionOnStandardOutput) {
                              "--stop",
                              "--laminate-envelope",
                              "--directions",
+                             "--loads",
                              "z = -h/2"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
