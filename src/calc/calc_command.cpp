@@ -179,7 +179,7 @@ int run_load_cases(const LaminateRequest& request, const LoadCasesMode& mode,
       err.flush();
       return kExitUsage;
     }
-    file.emplace(*fd, mode.path, true);
+    file.emplace(*fd, "--loads: " + mode.path, true);
   }
   ByteSource& input = file ? static_cast<ByteSource&>(*file) : standard_input;
   return run_reporting_fatal({err, kProgram, kExitWriteFailure, kExitBrokenPipe}, [&] {

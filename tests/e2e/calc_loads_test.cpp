@@ -231,6 +231,11 @@ TEST(CalcLoads, AFileThatCannotBeOpened) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "plyrupt-calc: --loads: " + folder.file("absent.csv") +
                          ": No such file or directory\n");
+  // A folder opens as a file does, and is refused before any reading.
+  const LimitedRunResult folder_run = run_with_input(folder, {"--loads", folder.path()}, "");
+  EXPECT_EQ(folder_run.status, 2);
+  EXPECT_EQ(folder_run.out, "");
+  EXPECT_EQ(folder_run.err, "plyrupt-calc: --loads: " + folder.path() + ": Is a directory\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "textio/system/byte_source.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,12 @@ std::size_t DescriptorSource::read_some(char* into, std::size_t size) {
 Result<int> open_for_reading(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Refusal{system_message(errno)};
+  // A folder opens like a file and fails only at the first read.
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ::close(fd);
+    return Refusal{system_message(EISDIR)};
+  }
   return fd;
 }
 

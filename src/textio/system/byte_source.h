@@ -39,7 +39,7 @@ class DescriptorSource final : public ByteSource {
 };
 
 // The file at `path` opened for reading, or the system's reason why not
-// ("No such file or directory").
+// ("No such file or directory"; "Is a directory" for a folder).
 Result<int> open_for_reading(const std::string& path);
 
 // The bytes of a text in memory, which must outlive the source.
