@@ -2,17 +2,14 @@
 
 #include <string>
 
+#include "formats/load_case_table.h"
 #include "request/laminate_words.h"
 
 namespace plyrupt {
 
-Result<LaminateLoad> load_case_of(const LoadCaseColumns& columns, const CsvRecord& record) {
-  if (record.fields.size() != columns.count) {
-    const std::size_t fields = record.fields.size();
-    return Refusal{"the row has " + std::to_string(fields) + (fields == 1 ? " field" : " fields") +
-                       "; the header has " + std::to_string(columns.count),
-                   "count"};
-  }
+Result<LaminateLoad> load_case_of(const CaseColumns& columns, const CsvRecord& record) {
+  const Result<bool> count = row_field_count(columns, record);
+  if (!count) return count.refusal();
   LaminateLoad load;
   for (std::size_t column = 0; column < kLoadCaseValueCount; ++column) {
     if (!columns.at[column]) continue;

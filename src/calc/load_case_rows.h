@@ -4,16 +4,16 @@
 // rounded to a double.
 #pragma once
 
-#include "formats/load_case_table.h"
+#include "formats/case_table.h"
 #include "plyrupt/laminate.h"
 #include "plyrupt/result.h"
 #include "textio/reading/csv_records.h"
 
 namespace plyrupt {
 
-// The load of `record`. Refused for a row with another number of fields
-// than the header, an empty load cell and a cell that is not a finite
-// number, naming the column.
-Result<LaminateLoad> load_case_of(const LoadCaseColumns& columns, const CsvRecord& record);
+// The load of `record`, `columns` those of kLoadCaseTable. Refused for a row
+// with another number of fields than the header, an empty load cell and a
+// cell that is not a finite number, naming the column.
+Result<LaminateLoad> load_case_of(const CaseColumns& columns, const CsvRecord& record);
 
 }  // namespace plyrupt

@@ -1,8 +1,7 @@
 // plyrupt-calc --loads: the first-ply failure of every row of a load-case
-// table (formats/load_case_table.h), streamed. Rows are read in blocks of
-// kLoadCaseBlockRows, each block's failures computed by the library's
-// many-load-case call and the block written before the next is read, so the
-// memory does not grow with the number of rows.
+// table (formats/load_case_table.h), streamed a block at a time
+// (calc/case_table_stream.h), each block's failures computed by the
+// library's many-load-case call.
 //
 // The output is CSV: the header, then for each row one line per criterion
 // in --criterion order: the row's fields as they stand in the input, then
@@ -21,13 +20,8 @@
 
 namespace plyrupt {
 
-inline constexpr std::size_t kLoadCaseBlockRows = 4096;
-
-// Reads the table from `input` and writes the results on `out` (a failed
-// write raises Fatal). Returns the number of rows, or, for a table that
-// cannot be read, "line N: what is wrong" with N the line where the bad
-// record starts (the header is line 1); every row before it is then written
-// whole, nothing after.
+// Reads the table from `input` and writes the results on `out`, as
+// stream_case_table() does: the number of rows, or "line N: what is wrong".
 Result<std::size_t> write_load_cases(const LaminateRequest& request,
                                      const LaminateAnalysis& analysis, ByteSource& input,
                                      std::ostream& out);
