@@ -8,6 +8,7 @@
 #include "calc/laminate_output.h"
 #include "calc/load_cases_output.h"
 #include "calc/material_list.h"
+#include "calc/stress_cases_output.h"
 #include "calc/table_output.h"
 #include "plyrupt/version.h"
 #include "request/option_scanner.h"
@@ -35,6 +36,10 @@ constexpr const char* kHelp =
     "      --stress SX,SY,TXY --angle DEG\n"
     "                              the strength ratios of that stress state (at\n"
     "                              each angle of a comma list)\n"
+    "      --stress-file FILE      the strength ratios of every row of a CSV file\n"
+    "                              (- for standard input) with columns among sxx,\n"
+    "                              syy, txy and angle (or --angle DEG); other\n"
+    "                              columns are passed through; CSV out\n"
     "\n"
     "Laminate modes (with --layup, --ply-thickness and a material):\n"
     "      --abd                   the plies, A, B, D, their inverse and the\n"
@@ -159,10 +164,36 @@ std::string one_line(std::string text) {
   return text;
 }
 
-// --loads: the laminate analysed, the table opened, its rows streamed. A
-// laminate without an analysis, a file that cannot be opened and a bad row
-// end the run with one line on `err` and kExitUsage, the rows before a bad
-// one written.
+// A case table (--loads, --stress-file) opened and streamed by `write`, a
+// function of the table's bytes that returns the rows written or why the
+// table is refused. A file that cannot be opened and a bad row end the run
+// with one line on `err` naming `option`, and kExitUsage, the rows before a
+// bad one written.
+template <typename Write>
+int run_case_table(std::string_view option, const std::string& path, ByteSource& standard_input,
+                   std::ostream& err, Write write) {
+  const std::string opening = std::string(kProgram) + ": " + std::string(option) + ": ";
+  std::optional<DescriptorSource> file;
+  if (path != kStandardInputPath) {
+    const Result<int> fd = open_for_reading(path);
+    if (!fd) {
+      err << opening << one_line(path + ": " + fd.error()) << "\n";
+      err.flush();
+      return kExitUsage;
+    }
+    file.emplace(*fd, std::string(option) + ": " + path, true);
+  }
+  ByteSource& input = file ? static_cast<ByteSource&>(*file) : standard_input;
+  return run_reporting_fatal({err, kProgram, kExitWriteFailure, kExitBrokenPipe}, [&] {
+    const Result<std::size_t> rows = write(input);
+    if (rows) return kExitSuccess;
+    err << opening << one_line(rows.error()) << "\n";
+    err.flush();
+    return kExitUsage;
+  });
+}
+
+// --loads: the laminate analysed, then its table streamed.
 int run_load_cases(const LaminateRequest& request, const LoadCasesMode& mode,
                    ByteSource& standard_input, std::ostream& out, std::ostream& err) {
   const Result<LaminateAnalysis> analysis = analyse_laminate(request.laminate);
@@ -171,23 +202,27 @@ int run_load_cases(const LaminateRequest& request, const LoadCasesMode& mode,
     err.flush();
     return kExitUsage;
   }
-  std::optional<DescriptorSource> file;
-  if (mode.path != kStandardInputPath) {
-    const Result<int> fd = open_for_reading(mode.path);
-    if (!fd) {
-      err << kProgram << ": --loads: " << one_line(mode.path + ": " + fd.error()) << "\n";
+  return run_case_table("--loads", mode.path, standard_input, err, [&](ByteSource& input) {
+    return write_load_cases(request, *analysis, input, out);
+  });
+}
+
+// --stress-file: the strengths found as for the other single-ply modes,
+// then its table streamed.
+int run_stress_cases(const CalcRequest& request, const StressFileMode& mode,
+                     ByteSource& standard_input, std::ostream& out, std::ostream& err) {
+  std::optional<StrengthSet> strengths = request.strengths;
+  if (!strengths) {
+    const Result<StrengthSet> from_file = read_default_strengths();
+    if (!from_file) {
+      err << kProgram << ": " << from_file.error() << "\n";
       err.flush();
       return kExitUsage;
     }
-    file.emplace(*fd, "--loads: " + mode.path, true);
+    strengths = *from_file;
   }
-  ByteSource& input = file ? static_cast<ByteSource&>(*file) : standard_input;
-  return run_reporting_fatal({err, kProgram, kExitWriteFailure, kExitBrokenPipe}, [&] {
-    const Result<std::size_t> rows = write_load_cases(request, *analysis, input, out);
-    if (rows) return kExitSuccess;
-    err << kProgram << ": --loads: " << one_line(rows.error()) << "\n";
-    err.flush();
-    return kExitUsage;
+  return run_case_table("--stress-file", mode.path, standard_input, err, [&](ByteSource& input) {
+    return write_stress_cases(request, mode, *strengths, input, out);
   });
 }
 
@@ -200,6 +235,11 @@ int run_calc_command(const std::vector<std::string>& arguments, ByteSource& stan
     if (const auto* laminate = std::get_if<LaminateRequest>(&*options)) {
       if (const auto* load_cases = std::get_if<LoadCasesMode>(&laminate->mode)) {
         return run_load_cases(*laminate, *load_cases, standard_input, out, err);
+      }
+    }
+    if (const auto* calc = std::get_if<CalcRequest>(&*options)) {
+      if (const auto* stress_file = std::get_if<StressFileMode>(&calc->mode)) {
+        return run_stress_cases(*calc, *stress_file, standard_input, out, err);
       }
     }
   }

@@ -17,6 +17,9 @@ namespace plyrupt {
 
 enum class OutputFormat { kText, kCsv, kJson };
 
+// The word of --loads and --stress-file that names standard input.
+inline constexpr std::string_view kStandardInputPath = "-";
+
 // --angle DEG[,DEG]...: the six failure magnitudes of the single-angle
 // analysis at each angle, in the order given.
 struct AngleMode {
@@ -35,7 +38,16 @@ struct StressMode {
   std::vector<float> degrees;
 };
 
-using CalcMode = std::variant<AngleMode, EnvelopeMode, StressMode>;
+// --stress-file FILE [--angle DEG]: the strength ratios of every row of a
+// stress-case table read from FILE ("-": standard input), each at the
+// table's angle column or at DEG, streamed as CSV
+// (calc/stress_cases_output.h).
+struct StressFileMode {
+  std::string path;
+  std::optional<float> degrees;  // --angle, for a table without an angle column
+};
+
+using CalcMode = std::variant<AngleMode, EnvelopeMode, StressMode, StressFileMode>;
 
 struct CalcRequest {
   std::optional<StrengthSet> strengths;  // given or a material's; nothing: read "maxstrs.txt"
@@ -71,9 +83,6 @@ struct LaminateEnvelopeMode {
 struct LoadCasesMode {
   std::string path;
 };
-
-// The word of --loads that names standard input.
-inline constexpr std::string_view kStandardInputPath = "-";
 
 using LaminateMode = std::variant<AbdMode, LoadMode, LaminateEnvelopeMode, LoadCasesMode>;
 

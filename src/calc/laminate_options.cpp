@@ -12,7 +12,8 @@ namespace {
 constexpr std::string_view kOptionPrefix = "--";
 
 // The single-ply options, which a laminate run does not take.
-constexpr std::string_view kSinglePlyOptions[] = {"angle", "envelope", "stress", "k", "k1", "k2"};
+constexpr std::string_view kSinglePlyOptions[] = {"angle", "envelope", "stress", "stress-file",
+                                                  "k",     "k1",       "k2"};
 
 // The options of failure, which a mode of failure takes.
 constexpr std::string_view kFailureOptions[] = {"criterion", "factor-of-safety", "last-ply"};
