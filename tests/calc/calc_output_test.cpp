@@ -349,6 +349,7 @@ TEST(CalcHelp, HelpAndVersionOnStandardOutput) {
                              "--laminate-envelope",
                              "--directions",
                              "--loads",
+                             "--stress-file",
                              "z = -h/2"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
