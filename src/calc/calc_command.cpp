@@ -155,15 +155,6 @@ std::optional<std::string> calc_output(const Result<CalcOptions>& options, std::
   return output_text(compute_results(request, *strengths), request.format);
 }
 
-// A control character of the input quoted in a message becomes '?', so the
-// message stays one line.
-std::string one_line(std::string text) {
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return text;
-}
-
 // A case table (--loads, --stress-file) opened and streamed by `write`, a
 // function of the table's bytes that returns the rows written or why the
 // table is refused. A file that cannot be opened and a bad row end the run
@@ -253,10 +244,6 @@ int run_calc_command(const std::vector<std::string>& arguments, ByteSource& stan
     return kExitSuccess;
   });
 }
-
-}  // namespace plyrupt
-
-namespace plyrupt {
 
 int run_calc_command(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err) {

@@ -197,6 +197,9 @@ TEST(CalcLoads, RefusedHeadersAndRowsNameTheirLine) {
        "line 2: column dt: an empty cell"},
       {"id,mxy\na,1e999\n", "id,mxy,criterion,ratio,ply,face,mode\n",
        "line 2: column mxy: '1e999' is out of range"},
+      // A line end quoted in the message is shown as '?': the message stays one line.
+      {"id,nx\na,\"1\n2\"\n", "id,nx,criterion,ratio,ply,face,mode\n",
+       "line 2: column nx: '1?2' is not a number"},
       {"id,nx\na,1\nb\"c,1\n", "id,nx,criterion,ratio,ply,face,mode\na,1,",
        "line 3: a quote inside a field that does not start with one"},
       {"id,nx\na,1\n\"b\nc\"d,1\n", "id,nx,criterion,ratio,ply,face,mode\na,1,",
