@@ -25,9 +25,8 @@ void require(bool condition) {
 
 // A [0/90]s cross-ply, every criterion.
 const std::vector<std::string> kArguments = {
-    "--layup",     "[0/90]s",            "--stiffness",     "100,10,5,0",
-    "--strengths", "1000,800,20,100,40", "--ply-thickness", "1",
-    "--expansion", "0,0.011",            "--loads",         "-"};
+    "--layup",         "[0/90]s", "--stiffness", "100,10,5,0", "--strengths", "1000,800,20,100,40",
+    "--ply-thickness", "1",       "--expansion", "0,0.011",    "--loads",     "-"};
 constexpr std::size_t kCriteria = 3;
 
 struct Run {
