@@ -151,6 +151,16 @@ TEST(CalcLoads, ColumnsThatAreNotThereAreZeroAndDtIsTheTemperatureChange) {
   // Ny = 2 alone (nx and the rest zero): ply 1's sigma2 = 2/22 reaches 20 at 220.
   expect_row(lines[1], "A,2", "max-stress", 220, "1,bottom,matrix-tension");
   EXPECT_EQ(lines[2], "B,0,max-stress,inf,,,");
+
+  // A spreadsheet's byte order mark before the first column's name: nx is
+  // read, and the mark passed on as the input has it.
+  write_file(folder.file("marked.csv"), "\xEF\xBB\xBFnx\n2\n");
+  run = run_with_input(folder, arguments + Args{folder.file("marked.csv")}, "");
+  ASSERT_EQ(run.status, 0) << run.err;
+  lines = lines_of(run.out);
+  ASSERT_EQ(lines.size(), 2U) << run.out;
+  EXPECT_EQ(lines[0], "\xEF\xBB\xBFnx,criterion,ratio,ply,face,mode");
+  expect_row(lines[1], "2", "max-stress", 220, "2,bottom,matrix-tension");
 }
 
 // 5000 good rows, more than a block, then a bad one and more good ones.

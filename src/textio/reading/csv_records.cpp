@@ -1,10 +1,15 @@
 #include "textio/reading/csv_records.h"
 
+#include <string_view>
+
 namespace plyrupt {
 namespace {
 
 // How much is asked of the source at a time.
 constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
+
+// UTF-8's byte order mark, U+FEFF.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string too_long_text() {
   return "a record longer than " + std::to_string(kMaxCsvRecordBytes) + " bytes";
@@ -100,6 +105,14 @@ CsvRecordReader::Scan CsvRecordReader::scan(CsvRecord& record, std::string& erro
 
 Result<bool> CsvRecordReader::next(CsvRecord& record) {
   record.line = line_;
+  if (at_start_) {
+    at_start_ = false;
+    while (buffer_.size() < kByteOrderMark.size() && !ended_) fill();
+    if (std::string_view(buffer_).starts_with(kByteOrderMark)) {
+      start_ = kByteOrderMark.size();
+      marked_ = true;
+    }
+  }
   for (;;) {
     if (start_ == buffer_.size()) {
       if (ended_) return false;
@@ -113,6 +126,10 @@ Result<bool> CsvRecordReader::next(CsvRecord& record) {
       if (end_ - start_ > kMaxCsvRecordBytes) return Refusal{too_long_text()};
       start_ = end_;
       line_ += lines_;
+      if (marked_) {
+        record.fields.front().raw.insert(0, kByteOrderMark);
+        marked_ = false;
+      }
       return true;
     }
     if (buffer_.size() - start_ > kMaxCsvRecordBytes) return Refusal{too_long_text()};

@@ -3,7 +3,10 @@
 // (the last one may lack it), a field in double quotes holding commas, line
 // ends and quotes written twice (""). Each field comes with its raw text, as
 // it stands in the input (quotes and all, for a writer that passes it on
-// unchanged), and its value, the quotes taken away. The reader keeps the
+// unchanged), and its value, the quotes taken away. A UTF-8 byte order
+// mark at the very start of the input, as some spreadsheets write one, is
+// not part of the first field's value (it stays in its raw text). The
+// reader keeps the
 // bytes of one record and one piece of input at most, so its memory does not
 // grow with the number of records; a record longer than kMaxCsvRecordBytes
 // is refused instead.
@@ -52,6 +55,8 @@ class CsvRecordReader {
   std::size_t end_ = 0;    // where the scanned record ends in `buffer_`
   std::size_t lines_ = 0;  // the line ends inside the scanned record
   bool ended_ = false;     // the source has no more bytes
+  bool at_start_ = true;   // nothing has been looked at yet
+  bool marked_ = false;    // a byte order mark opens the first record
   std::size_t line_ = 1;   // the line where the next record starts
 };
 
