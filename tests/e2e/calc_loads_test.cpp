@@ -181,6 +181,24 @@ TEST(CalcLoads, ABadRowInTheMiddleEndsTheRunAfterTheRowsBeforeIt) {
   expect_row(lines[10000], "5000,5000", "tsai-hill", 440.0 / 5000, "2,bottom,matrix-tension");
 }
 
+// A reader that stops early (`| head -1`) ends the streamed run silently,
+// with the status of a broken pipe, as for every other output.
+TEST(CalcLoads, AReaderThatStopsEarly) {
+  TempFolder folder;
+  std::string table = "nx\n";
+  for (int i = 1; i <= 20000; ++i) table += std::to_string(i) + "\n";
+  write_file(folder.file("cases.csv"), table);
+  Args command = {PLYRUPT_CALC_BINARY};
+  command.insert(command.end(), kCrossPly.begin(), kCrossPly.end());
+  command.insert(command.end(), {"--loads", folder.file("cases.csv")});
+  LimitedRunOptions options{command, folder.path()};
+  options.output_closed = true;
+  const LimitedRunResult run = run_with_file_size_limit(options);
+  EXPECT_TRUE(run.exited);
+  EXPECT_EQ(run.status, 141);
+  EXPECT_EQ(run.err, "");
+}
+
 TEST(CalcLoads, RefusedHeadersAndRowsNameTheirLine) {
   TempFolder folder;
   struct Case {
