@@ -181,6 +181,56 @@ TEST(CalcLoads, ABadRowInTheMiddleEndsTheRunAfterTheRowsBeforeIt) {
   expect_row(lines[10000], "5000,5000", "tsai-hill", 440.0 / 5000, "2,bottom,matrix-tension");
 }
 
+// Each row's failure is, digit for digit, the first-ply failure --load
+// writes for that load alone, in a laminate with every kind of term: a
+// published material, angle plies, moments, temperature and moisture.
+TEST(CalcLoads, EveryRowAsLoadWritesItAlone) {
+  TempFolder folder;
+  const Args laminate = {"--layup",   "[0/45/-45/90]",   "--material",
+                         "t300-5208", "--ply-thickness", "0.125"};
+  const char* const loads[] = {"100,-20,5,3,-1,0.5,-150,0.01", "0,0,0,0,0,0,-150,0",
+                               "-1e3,250,0,0,0,0,0,0", "1,2,3,0.1,0.2,0.3,20,0.005"};
+  std::string table = "nx,ny,nxy,mx,my,mxy,dt,dc\n";
+  for (const char* load : loads) table += std::string(load) + "\n";
+  Args command = {PLYRUPT_CALC_BINARY};
+  command.insert(command.end(), laminate.begin(), laminate.end());
+  Args table_command = command;
+  table_command.insert(table_command.end(), {"--loads", "-"});
+  const LimitedRunResult run = run_with_file_size_limit({table_command, folder.path(), table});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = lines_of(run.out);
+  const char* const criteria[] = {"max-stress", "tsai-hill", "tsai-wu"};
+  ASSERT_EQ(lines.size(), 1 + std::size(loads) * std::size(criteria)) << run.out;
+  for (std::size_t i = 0; i < std::size(loads); ++i) {
+    const std::string load(loads[i]);
+    std::vector<std::string> values;
+    for (std::size_t at = 0; at <= load.size();) {
+      const std::size_t comma = std::min(load.find(',', at), load.size());
+      values.push_back(load.substr(at, comma - at));
+      at = comma + 1;
+    }
+    Args alone_command = command;
+    alone_command.insert(alone_command.end(), {"--load",
+                                               values[0] + "," + values[1] + "," + values[2] + "," +
+                                                   values[3] + "," + values[4] + "," + values[5],
+                                               "--temperature-change", values[6],
+                                               "--moisture-change", values[7], "--format", "csv"});
+    const LimitedRunResult alone = run_with_file_size_limit({alone_command, folder.path()});
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    const std::size_t block = alone.out.find("\ncriterion,ratio,ply,face,mode,");
+    ASSERT_NE(block, std::string::npos) << alone.out;
+    const std::vector<std::string> first_ply = lines_of(alone.out.substr(block + 1));
+    for (std::size_t c = 0; c < std::size(criteria); ++c) {
+      SCOPED_TRACE(load + " " + criteria[c]);
+      // criterion,ratio,ply,face,mode then the load at failure.
+      std::string expected = first_ply.at(1 + c);
+      for (int k = 0; k < 6; ++k) expected.erase(expected.rfind(','));
+      const std::string& line = lines[1 + i * std::size(criteria) + c];
+      EXPECT_EQ(line, load + "," + expected);
+    }
+  }
+}
+
 // A reader that stops early (`| head -1`) ends the streamed run silently,
 // with the status of a broken pipe, as for every other output.
 TEST(CalcLoads, AReaderThatStopsEarly) {
