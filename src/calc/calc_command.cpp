@@ -6,7 +6,9 @@
 #include "calc/calc_options.h"
 #include "calc/default_strengths.h"
 #include "calc/laminate_output.h"
+#include "calc/load_cases_output.h"
 #include "calc/material_list.h"
+#include "calc/stress_cases_output.h"
 #include "calc/table_output.h"
 #include "plyrupt/version.h"
 #include "request/option_scanner.h"
@@ -35,6 +37,10 @@ constexpr const char* kHelp =
     "                              the strength ratios of that stress state (at\n"
     "                              each angle of a comma list); with --modes\n"
     "                              also the failure mode of each ratio\n"
+    "      --stress-file FILE      the strength ratios of every row of a CSV file\n"
+    "                              (- for standard input) with columns among sxx,\n"
+    "                              syy, txy and angle (or --angle DEG); other\n"
+    "                              columns are passed through; CSV out\n"
     "\n"
     "Laminate modes (with --layup, --ply-thickness and a material, or --plies):\n"
     "      --abd                   the plies, A, B, D, their inverse and the\n"
@@ -47,6 +53,10 @@ constexpr const char* kHelp =
     "      --laminate-envelope X,Y the failure envelope in the plane of two load\n"
     "                              components: nx, ny, nxy, mx, my, mxy, or the\n"
     "                              average stresses sx, sy, sxy (N/h)\n"
+    "      --loads FILE            each criterion's first-ply failure for every\n"
+    "                              row of a CSV file (- for standard input) with\n"
+    "                              columns among nx, ny, nxy, mx, my, mxy, dt, dc;\n"
+    "                              other columns are passed through; CSV out\n"
     "\n"
     "Laminate options:\n"
     "      --layup SPEC            the stacking sequence, first ply at the bottom\n"
@@ -112,9 +122,7 @@ std::string output_text(const ResultTable& table, OutputFormat format) {
 }
 
 // The text for standard output, or nothing after a message on `err`.
-std::optional<std::string> calc_output(const std::vector<std::string>& arguments,
-                                       std::ostream& err) {
-  const Result<CalcOptions> options = read_calc_options(arguments);
+std::optional<std::string> calc_output(const Result<CalcOptions>& options, std::ostream& err) {
   if (!options) {
     err << usage_message(kProgram, options.refusal());
     return std::nullopt;
@@ -154,11 +162,86 @@ std::optional<std::string> calc_output(const std::vector<std::string>& arguments
   return output_text(compute_results(request, *strengths), request.format);
 }
 
+// A case table (--loads, --stress-file) opened and streamed by `write`, a
+// function of the table's bytes that returns the rows written or why the
+// table is refused. A file that cannot be opened and a bad row end the run
+// with one line on `err` naming `option`, and kExitUsage, the rows before a
+// bad one written.
+template <typename Write>
+int run_case_table(std::string_view option, const std::string& path, ByteSource& standard_input,
+                   std::ostream& err, Write write) {
+  const std::string opening = std::string(kProgram) + ": " + std::string(option) + ": ";
+  std::optional<DescriptorSource> file;
+  if (path != kStandardInputPath) {
+    const Result<int> fd = open_for_reading(path);
+    if (!fd) {
+      err << opening << one_line(path + ": " + fd.error()) << "\n";
+      err.flush();
+      return kExitUsage;
+    }
+    file.emplace(*fd, std::string(option) + ": " + path, true);
+  }
+  ByteSource& input = file ? static_cast<ByteSource&>(*file) : standard_input;
+  return run_reporting_fatal({err, kProgram, kExitWriteFailure, kExitBrokenPipe}, [&] {
+    const Result<std::size_t> rows = write(input);
+    if (rows) return kExitSuccess;
+    err << opening << one_line(rows.error()) << "\n";
+    err.flush();
+    return kExitUsage;
+  });
+}
+
+// --loads: the laminate analysed, then its table streamed.
+int run_load_cases(const LaminateRequest& request, const LoadCasesMode& mode,
+                   ByteSource& standard_input, std::ostream& out, std::ostream& err) {
+  const Result<LaminateAnalysis> analysis = analyse_laminate(request.laminate);
+  if (!analysis) {
+    err << usage_message(kProgram, in_context("--layup: ", analysis.refusal()));
+    err.flush();
+    return kExitUsage;
+  }
+  return run_case_table("--loads", mode.path, standard_input, err, [&](ByteSource& input) {
+    return write_load_cases(request, *analysis, input, out);
+  });
+}
+
+// --stress-file: the strengths found as for the other single-ply modes,
+// then its table streamed.
+int run_stress_cases(const CalcRequest& request, const StressFileMode& mode,
+                     ByteSource& standard_input, std::ostream& out, std::ostream& err) {
+  std::optional<StrengthSet> strengths = request.strengths;
+  if (!strengths) {
+    const Result<StrengthSet> from_file = read_default_strengths();
+    if (!from_file) {
+      err << kProgram << ": " << from_file.error() << "\n";
+      err.flush();
+      return kExitUsage;
+    }
+    strengths = *from_file;
+  }
+  return run_case_table("--stress-file", mode.path, standard_input, err, [&](ByteSource& input) {
+    return write_stress_cases(request, mode, *strengths, input, out);
+  });
+}
+
 }  // namespace
 
-int run_calc_command(const std::vector<std::string>& arguments, std::ostream& out,
-                     std::ostream& err) {
-  const std::optional<std::string> output = calc_output(arguments, err);
+int run_calc_command(const std::vector<std::string>& arguments, ByteSource& standard_input,
+                     std::ostream& out, std::ostream& err) {
+  const Result<CalcOptions> options = read_calc_options(arguments);
+  if (options) {
+    if (const auto* laminate = std::get_if<LaminateRequest>(&*options)) {
+      if (const auto* load_cases = std::get_if<LoadCasesMode>(&laminate->mode)) {
+        return run_load_cases(*laminate, *load_cases, standard_input, out, err);
+      }
+    }
+    if (const auto* calc = std::get_if<CalcRequest>(&*options)) {
+      if (const auto* stress_file = std::get_if<StressFileMode>(&calc->mode)) {
+        return run_stress_cases(*calc, *stress_file, standard_input, out, err);
+      }
+    }
+  }
+  const std::optional<std::string> output = calc_output(options, err);
   if (!output) {
     err.flush();
     return kExitUsage;
@@ -167,6 +250,12 @@ int run_calc_command(const std::vector<std::string>& arguments, std::ostream& ou
     write_whole(out, *output, "standard output");
     return kExitSuccess;
   });
+}
+
+int run_calc_command(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& err) {
+  TextSource nothing("");
+  return run_calc_command(arguments, nothing, out, err);
 }
 
 }  // namespace plyrupt

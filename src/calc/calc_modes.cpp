@@ -125,7 +125,10 @@ ResultTable compute_results(const CalcRequest& request, const StrengthSet& stren
   if (const auto* envelope_mode = std::get_if<EnvelopeMode>(&request.mode)) {
     return envelope_mode_table(request, *envelope_mode, strengths);
   }
-  return stress_table(request, std::get<StressMode>(request.mode), strengths);
+  if (const auto* stress = std::get_if<StressMode>(&request.mode)) {
+    return stress_table(request, *stress, strengths);
+  }
+  return {};  // --stress-file is streamed by write_stress_cases
 }
 
 }  // namespace plyrupt

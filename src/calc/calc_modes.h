@@ -5,6 +5,8 @@
 // - the envelope: the 361 rows of envelope(), with the nominal angle
 //   90 - 0.5 (row - 1) in degrees and the negative magnitude negated;
 // - a stress state: strength_ratio at each angle in turn.
+// The table of stress cases, --stress-file, is streamed instead
+// (calc/stress_cases_output.h).
 #pragma once
 
 #include "calc/calc_request.h"

@@ -51,6 +51,8 @@ constexpr OptionSpec kOptions[] = {
     {"directions", 0, true},
     {"modes", 0, false},
     {"plies", 0, true},
+    {"loads", 0, true},
+    {"stress-file", 0, true},
 };
 
 struct FormatWord {
@@ -112,7 +114,39 @@ Result<CalcMode> envelope_from(const ScannedCommandLine& line) {
   return CalcMode{EnvelopeMode{*load}};
 }
 
+// --stress-file: the modes it excludes, and --angle as one angle.
+Result<CalcMode> stress_file_from(const ScannedCommandLine& line) {
+  for (const std::string_view name : {"envelope", "stress"}) {
+    if (line.has(name)) {
+      return Refusal{"--stress-file: not with --" + std::string(name) + "; give one mode",
+                     "conflict"};
+    }
+  }
+  for (const std::string_view ratio : kRatioWords) {
+    if (line.has(ratio)) {
+      return Refusal{std::string(kOptionPrefix) + std::string(ratio) +
+                         ": a ratio of --envelope, which is not given",
+                     "not-allowed"};
+    }
+  }
+  const std::optional<std::string> format = line.value("format");
+  if (format && *format != "csv") {
+    return Refusal{"--stress-file: writes CSV; not with another --format", "conflict"};
+  }
+  StressFileMode mode{*line.value("stress-file"), std::nullopt};
+  if (const std::optional<std::string> angle = line.value("angle")) {
+    const Result<std::vector<float>> angles = angles_from_text(*angle);
+    if (!angles) return of_option("angle", angles.refusal());
+    if (angles->size() != 1) {
+      return Refusal{"--angle: with --stress-file, one angle for the rows without one", "count"};
+    }
+    mode.degrees = angles->front();
+  }
+  return CalcMode{std::move(mode)};
+}
+
 Result<CalcMode> mode_from(const ScannedCommandLine& line) {
+  if (line.has("stress-file")) return stress_file_from(line);
   const bool angle = line.has("angle");
   const bool stress = line.has("stress");
   if (line.has("modes") && !stress) {
@@ -182,7 +216,9 @@ Result<CalcOptions> read_calc_options(const std::vector<std::string>& arguments)
        {&strengths.refusal(), &criteria.refusal(), &format.refusal(), &mode.refusal()}) {
     if (!refusal->reason.empty()) return *refusal;
   }
-  return CalcOptions{CalcRequest{*strengths, *criteria, *format, *mode}};
+  const OutputFormat written =
+      std::holds_alternative<StressFileMode>(*mode) ? OutputFormat::kCsv : *format;
+  return CalcOptions{CalcRequest{*strengths, *criteria, written, *mode}};
 }
 
 }  // namespace plyrupt

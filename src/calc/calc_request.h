@@ -17,6 +17,9 @@ namespace plyrupt {
 
 enum class OutputFormat { kText, kCsv, kJson };
 
+// The word of --loads and --stress-file that names standard input.
+inline constexpr std::string_view kStandardInputPath = "-";
+
 // --angle DEG[,DEG]...: the six failure magnitudes of the single-angle
 // analysis at each angle, in the order given.
 struct AngleMode {
@@ -37,7 +40,16 @@ struct StressMode {
   bool modes = false;
 };
 
-using CalcMode = std::variant<AngleMode, EnvelopeMode, StressMode>;
+// --stress-file FILE [--angle DEG]: the strength ratios of every row of a
+// stress-case table read from FILE ("-": standard input), each at the
+// table's angle column or at DEG, streamed as CSV
+// (calc/stress_cases_output.h).
+struct StressFileMode {
+  std::string path;
+  std::optional<float> degrees;  // --angle, for a table without an angle column
+};
+
+using CalcMode = std::variant<AngleMode, EnvelopeMode, StressMode, StressFileMode>;
 
 struct CalcRequest {
   std::optional<StrengthSet> strengths;  // given or a material's; nothing: read "maxstrs.txt"
@@ -67,7 +79,14 @@ struct LaminateEnvelopeMode {
   LaminateLoad fixed;
 };
 
-using LaminateMode = std::variant<AbdMode, LoadMode, LaminateEnvelopeMode>;
+// --layup SPEC ... --loads FILE: the first-ply failure of each criterion
+// for every row of a load-case table read from FILE ("-": standard input),
+// streamed as CSV (calc/load_cases_output.h).
+struct LoadCasesMode {
+  std::string path;
+};
+
+using LaminateMode = std::variant<AbdMode, LoadMode, LaminateEnvelopeMode, LoadCasesMode>;
 
 struct LaminateRequest {
   // As typed, or with --plies the plain list of the plies' angles ("0/90/0").

@@ -17,8 +17,8 @@ namespace {
 constexpr std::string_view kOptionPrefix = "--";
 
 // The single-ply options, which a laminate run does not take.
-constexpr std::string_view kSinglePlyOptions[] = {"angle", "envelope", "stress", "k",
-                                                  "k1",    "k2",       "modes"};
+constexpr std::string_view kSinglePlyOptions[] = {"angle", "envelope", "stress", "stress-file",
+                                                  "k",     "k1",       "k2",     "modes"};
 
 // The options of failure, which a mode of failure takes.
 constexpr std::string_view kFailureOptions[] = {"criterion", "factor-of-safety", "last-ply"};
@@ -52,7 +52,35 @@ Result<LaminateMode> envelope_mode_from(const ScannedCommandLine& line,
   return LaminateMode{LaminateEnvelopeMode{*plane, *fixed}};
 }
 
+// --loads: the options it does not take, and the format it writes.
+Result<LaminateMode> load_cases_mode_from(const ScannedCommandLine& line, std::string path) {
+  for (const std::string_view name : {"abd", "load", "laminate-envelope"}) {
+    if (line.has(name)) {
+      return Refusal{"--loads: not with --" + std::string(name) + "; give one mode", "conflict"};
+    }
+  }
+  if (line.has("temperature-change")) {
+    return Refusal{"--temperature-change: not with --loads; give the dt column", "conflict"};
+  }
+  if (line.has("moisture-change")) {
+    return Refusal{"--moisture-change: not with --loads; give the dc column", "conflict"};
+  }
+  for (const std::string_view name : {"through-thickness", "last-ply", "factor-of-safety"}) {
+    if (line.has(name)) {
+      return Refusal{"--" + std::string(name) + ": not with --loads", "conflict"};
+    }
+  }
+  const std::optional<std::string> format = line.value("format");
+  if (format && *format != "csv") {
+    return Refusal{"--loads: writes CSV; not with another --format", "conflict"};
+  }
+  return LaminateMode{LoadCasesMode{std::move(path)}};
+}
+
 Result<LaminateMode> mode_from(const ScannedCommandLine& line, OutputFormat format) {
+  if (const std::optional<std::string> loads = line.value("loads")) {
+    return load_cases_mode_from(line, *loads);
+  }
   const bool abd = line.has("abd");
   const std::optional<std::string> load = line.value("load");
   const std::optional<std::string> envelope = line.value("laminate-envelope");
@@ -223,11 +251,12 @@ Result<LaminateRequest> read_laminate_options(const ScannedCommandLine& line, Ou
   const Result<std::optional<LastPlyOptions>> last_ply = last_ply_from(line, *mode);
   if (!last_ply) return last_ply.refusal();
   const bool layup_option = !line.has("plies");
+  const bool load_cases = std::holds_alternative<LoadCasesMode>(*mode);
   return LaminateRequest{std::move(source->layup),
                          layup_option,
                          std::move(source->ply_materials),
                          std::move(source->laminate),
-                         format,
+                         load_cases ? OutputFormat::kCsv : format,
                          *mode,
                          *criteria,
                          *factor,

@@ -23,7 +23,8 @@ inline constexpr std::string_view kLaminateOnlyOptions[] = {"ply-thickness",
                                                             "discount",
                                                             "stop",
                                                             "laminate-envelope",
-                                                            "directions"};
+                                                            "directions",
+                                                            "loads"};
 
 // The laminate request of a command line that has --layup or --plies.
 Result<LaminateRequest> read_laminate_options(const ScannedCommandLine& line, OutputFormat format);

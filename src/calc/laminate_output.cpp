@@ -380,6 +380,9 @@ Result<std::string> laminate_output(const LaminateRequest& request) {
   if (const auto* envelope = std::get_if<LaminateEnvelopeMode>(&request.mode)) {
     return laminate_envelope_output(request, *envelope, *analysis);
   }
+  if (std::holds_alternative<LoadCasesMode>(request.mode)) {
+    return Refusal{"--loads: its rows are streamed by write_load_cases", "not-allowed"};
+  }
   return abd_output(request, *analysis);
 }
 

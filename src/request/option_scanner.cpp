@@ -159,11 +159,16 @@ Result<ScannedCommandLine> scan_command_line(std::span<const OptionSpec> options
   return scanned;
 }
 
-std::string usage_message(std::string_view program, const Refusal& refusal) {
-  std::string reason = refusal.reason;
-  for (char& c : reason) {
+std::string one_line(std::string_view text) {
+  std::string line(text);
+  for (char& c : line) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
   }
+  return line;
+}
+
+std::string usage_message(std::string_view program, const Refusal& refusal) {
+  const std::string reason = one_line(refusal.reason);
   const std::string name(program);
   return name + ": " + reason + "\nTry '" + name + " --help' for more information.\n";
 }

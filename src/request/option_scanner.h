@@ -60,4 +60,8 @@ Result<ScannedCommandLine> scan_command_line(std::span<const OptionSpec> options
 // becomes '?', so the reason stays one line.
 std::string usage_message(std::string_view program, const Refusal& refusal);
 
+// `text` with each line end or other control character made '?': a
+// message that quotes what was typed or read stays one line.
+std::string one_line(std::string_view text);
+
 }  // namespace plyrupt

@@ -440,6 +440,8 @@ TEST(CalcHelp, HelpAndVersionOnStandardOutput) {
                              "--stop",
                              "--laminate-envelope",
                              "--directions",
+                             "--loads",
+                             "--stress-file",
                              "z = -h/2"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }

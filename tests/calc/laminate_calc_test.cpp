@@ -701,6 +701,29 @@ TEST(CalcLaminate, EveryBadLaminateWordIsOneLineNamingTheOption) {
        "--criterion: goes with --load or --laminate-envelope, which is not given"},
       {kCrossPly3 + Args{"--load", "1,0,0", "--criterion", "hashin"},
        "--criterion: unknown criterion 'hashin'"},
+      // --loads writes CSV alone, takes its temperature and moisture change
+      // from the table's dt and dc columns, and is a mode of its own.
+      {kCrossPly3 + Args{"--loads", "-", "--format", "text"},
+       "--loads: writes CSV; not with another --format"},
+      {kCrossPly3 + Args{"--loads", "-", "--format", "json"},
+       "--loads: writes CSV; not with another --format"},
+      {kCrossPly3 + Args{"--loads", "-", "--load", "1,0,0"},
+       "--loads: not with --load; give one mode"},
+      {kCrossPly3 + Args{"--abd", "--loads", "-"}, "--loads: not with --abd; give one mode"},
+      {kCrossPly3 + Args{"--loads", "-", "--laminate-envelope", "nx,ny"},
+       "--loads: not with --laminate-envelope; give one mode"},
+      {kCrossPly3 + Args{"--loads", "-", "--temperature-change", "10"},
+       "--temperature-change: not with --loads; give the dt column"},
+      {kCrossPly3 + Args{"--loads", "-", "--moisture-change", "0.01"},
+       "--moisture-change: not with --loads; give the dc column"},
+      {kCrossPly3 + Args{"--loads", "-", "--last-ply"}, "--last-ply: not with --loads"},
+      {kCrossPly3 + Args{"--loads", "-", "--through-thickness"},
+       "--through-thickness: not with --loads"},
+      {kCrossPly3 + Args{"--loads", "-", "--factor-of-safety", "1.5"},
+       "--factor-of-safety: not with --loads"},
+      {kCrossPly3 + Args{"--loads", "-", "--criterion", "hashin"},
+       "--criterion: unknown criterion 'hashin'"},
+      {{"--loads", "-", "--material", "t300-5208"}, "--loads: needs --layup SPEC"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

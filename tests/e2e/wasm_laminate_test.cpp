@@ -3,7 +3,8 @@
 // A, B, D, hygrothermal resultants, compliance, engineering constants and
 // every ply's response of a few laminates, written by one helper program
 // built both ways and run natively and under Node's node:wasi; and
-// plyrupt-calc's laminate modes, the same bytes from both builds.
+// plyrupt-calc's laminate modes and a load-case table on standard input,
+// the same bytes from both builds.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,9 +25,9 @@
 namespace plyrupt::test {
 namespace {
 
-RunResult run(const std::vector<std::string>& command) {
+RunResult run(const std::vector<std::string>& command, const std::string& input = "") {
   TempFolder folder;
-  RunOptions options{folder.path()};
+  RunOptions options{folder.path(), input};
   options.command = command;
   options.deadline = std::chrono::minutes(2);
   return run_plyrupt_program(options);
@@ -90,6 +91,37 @@ TEST(WasmLaminate, CalcLaminateModesWriteTheSameBytes) {
     SCOPED_TRACE(mode.front() + " " + (mode.size() > 1 ? mode[1] : ""));
     const RunResult native = run(native_command);
     const RunResult wasm = run(wasm_command);
+    ASSERT_TRUE(native.exited && wasm.exited);
+    EXPECT_EQ(wasm.status, native.status);
+    EXPECT_EQ(wasm.out, native.out);
+    EXPECT_EQ(wasm.err, native.err);
+  }
+}
+
+// --loads on standard input: every row answered, and a table refused at a
+// bad row after the rows before it.
+TEST(WasmLaminate, CalcLoadCasesWriteTheSameBytes) {
+  if (!outside_tool_present(PLYRUPT_NODE, "node", "nodejs")) return;
+  if (!outside_tool_present(PLYRUPT_WASM_CALC_PROGRAM, "the WASI toolchain",
+                            PLYRUPT_WASM_PACKAGES)) {
+    return;
+  }
+  const std::vector<std::string> arguments = {
+      "--layup", "[0/30/-45/90_2]s", "--material", "t300-5208", "--ply-thickness",
+      "0.125",   "--loads",          "-"};
+  const std::string tables[] = {
+      "id,nx,ny,nxy,mx,my,mxy,dt,dc\r\n\"e,1\",100,-20,5,3,-1,0.5,-150,0.01\r\n"
+      "e2,0,0,0,0,0,0,0,0\r\ne3,-1e3,2.5e2,0,0,0,0,-150,0\r\n",
+      "note,nx\nfirst,100\nsecond,x\nthird,1\n"};
+  for (const std::string& table : tables) {
+    SCOPED_TRACE(table);
+    std::vector<std::string> native_command = {PLYRUPT_CALC_BINARY};
+    native_command.insert(native_command.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> wasm_command = {PLYRUPT_NODE, "--no-warnings", PLYRUPT_WASI_RUNNER,
+                                             PLYRUPT_WASM_CALC_PROGRAM};
+    wasm_command.insert(wasm_command.end(), arguments.begin(), arguments.end());
+    const RunResult native = run(native_command, table);
+    const RunResult wasm = run(wasm_command, table);
     ASSERT_TRUE(native.exited && wasm.exited);
     EXPECT_EQ(wasm.status, native.status);
     EXPECT_EQ(wasm.out, native.out);
