@@ -3,7 +3,7 @@
 #   Runtime      the programs, their man pages, the README and docs/;
 #   Development  the criteria library with its headers and the CMake package
 #                that finds it;
-#   Python       the Python module with its type stub, where it is built.
+#   Python       the Python package plyrupt with its types, where it is built.
 # Each package's documentation folder holds the copyright file and the
 # changelog. Every install() below names its component.
 include(CMakePackageConfigHelpers)
@@ -98,11 +98,14 @@ install(FILES ${PROJECT_BINARY_DIR}/plyruptConfig.cmake
               ${PROJECT_BINARY_DIR}/plyruptConfigVersion.cmake
         DESTINATION ${PLYRUPT_CMAKE_DIR} COMPONENT Development)
 
-# The Python module where Debian's python3 looks for the modules of its
-# packages, with its type stub beside it for editors.
+# The package plyrupt where Debian's python3 looks for the modules of its
+# packages: the extension plyrupt._core, the package's Python files, the
+# extension's type stub and py.typed, which tells type checkers that the
+# package's types are to be read (PEP 561).
 if(TARGET plyrupt_python)
-  set(PLYRUPT_PYTHON_DIR lib/python3/dist-packages)
+  set(PLYRUPT_PYTHON_DIR lib/python3/dist-packages/plyrupt)
   install(TARGETS plyrupt_python LIBRARY DESTINATION ${PLYRUPT_PYTHON_DIR} COMPONENT Python)
-  install(FILES ${PROJECT_SOURCE_DIR}/python/plyrupt.pyi DESTINATION ${PLYRUPT_PYTHON_DIR}
-          COMPONENT Python)
+  list(TRANSFORM PLYRUPT_PYTHON_PACKAGE_FILES PREPEND ${PROJECT_SOURCE_DIR}/python/plyrupt/
+       OUTPUT_VARIABLE package_files)
+  install(FILES ${package_files} DESTINATION ${PLYRUPT_PYTHON_DIR} COMPONENT Python)
 endif()

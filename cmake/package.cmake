@@ -46,9 +46,10 @@ set(CPACK_DEBIAN_PYTHON_DESCRIPTION
     "composite ply failure criteria for Python 3 and numpy
 The maximum stress, Tsai-Hill and Tsai-Wu failure criteria of a
 unidirectional fibre-reinforced ply, as the plyrupt programs evaluate them,
-over numpy arrays: strength ratios of any number of plane stress states,
-failure envelopes, the single-angle analysis and a table of published ply
-strengths. The numbers are those of the programs, bit for bit.")
+over numpy arrays: strength ratios of any number of plane stress states
+with their failure modes, failure envelopes, the single-angle analysis and
+a table of published ply strengths. The numbers are those of the programs,
+bit for bit. The package carries its own types for mypy and editors.")
 
 # plyrupt's run-time dependencies come from its programs where
 # dpkg-shlibdeps is at hand. The library is linked into the programs that

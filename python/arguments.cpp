@@ -1,11 +1,13 @@
 #include "arguments.h"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "request/criterion_words.h"
 #include "request/envelope_load.h"
 #include "request/strength_words.h"
+#include "thread_split.h"
 
 namespace py = pybind11;
 
@@ -37,10 +39,34 @@ constexpr std::string_view kKeywordPrefix = "";
 
 }  // namespace
 
-Criterion criterion_argument(const std::string& word) {
-  const Result<Criterion> criterion = criterion_from_text(word);
-  if (!criterion) throw py::value_error(criterion.error());
-  return *criterion;
+std::vector<Criterion> criteria_argument(const std::string& word) {
+  if (word == kAllCriteriaWord) return all_criteria();
+  if (const Result<Criterion> criterion = criterion_from_text(word)) return {*criterion};
+  // The request's reader of criteria names "all" among the words it knows;
+  // a list, which it would take, is one argument too many here.
+  const Result<std::vector<Criterion>> criteria = criteria_from_text(word);
+  if (!criteria) throw py::value_error(criteria.error());
+  throw py::value_error("criterion '" + word + "': one criterion's word or " +
+                        std::string(kAllCriteriaWord) + ", not a list");
+}
+
+std::size_t threads_argument(const py::handle& threads) {
+  if (threads.is_none()) return processors_available();
+  if (PyBool_Check(threads.ptr()) || !PyIndex_Check(threads.ptr())) {
+    throw py::type_error("threads must be a whole number or None, not " + shown(threads));
+  }
+  const py::int_ count = py::reinterpret_steal<py::int_>(PyNumber_Index(threads.ptr()));
+  if (!count) throw py::error_already_set();
+  if (count < py::int_(1)) {
+    throw py::value_error("threads must be at least 1; got " + shown(threads));
+  }
+  // More threads than a size_t counts are as many as the loop can use.
+  const unsigned long long wanted = PyLong_AsUnsignedLongLong(count.ptr());
+  if (PyErr_Occurred()) {
+    PyErr_Clear();
+    return std::numeric_limits<std::size_t>::max();
+  }
+  return static_cast<std::size_t>(wanted);
 }
 
 StrengthSet strengths_argument(const py::handle& strengths) {
@@ -89,12 +115,6 @@ Load load_argument(const std::string& word, const py::handle& k, const py::handl
       *type, LoadRatios<float>{ratio(k, "k"), ratio(k1, "k1"), ratio(k2, "k2")}, kKeywordPrefix);
   if (!load) throw py::value_error(load.error());
   return load_of(*load);
-}
-
-float single_number(const py::handle& value, const char* name) {
-  const std::optional<double> number = number_value(value);
-  if (!number) throw py::type_error(std::string(name) + " must be a number, not " + shown(value));
-  return static_cast<float>(*number);
 }
 
 }  // namespace plyrupt::python

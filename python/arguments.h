@@ -9,13 +9,23 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "plyrupt/criteria.h"
 
 namespace plyrupt::python {
 
-Criterion criterion_argument(const std::string& word);
+// The criteria a word asks for: one criterion's word ("tsai-wu") gives that
+// criterion, "all" every criterion in menu order (max-stress, tsai-hill,
+// tsai-wu). Anything else, a comma list included, raises ValueError.
+std::vector<Criterion> criteria_argument(const std::string& word);
+
+// The most threads a call may use: a whole number of at least 1, or None
+// for the processors this process may run on. TypeError for anything that
+// is no whole number (a bool included), ValueError below 1.
+std::size_t threads_argument(const pybind11::handle& threads);
 
 // Five positive finite numbers in the order SIG11(+), SIG11(-), SIG22(+),
 // SIG22(-), TAU12, each rounded to single precision; any other count or
@@ -27,9 +37,5 @@ StrengthSet strengths_argument(const pybind11::handle& strengths);
 // given). A missing, extra or non-finite ratio raises ValueError.
 Load load_argument(const std::string& word, const pybind11::handle& k, const pybind11::handle& k1,
                    const pybind11::handle& k2);
-
-// A number (a Python or numpy number, or a 0-d array) rounded to single
-// precision, as a float32 array would hold it. TypeError for anything else.
-float single_number(const pybind11::handle& value, const char* name);
 
 }  // namespace plyrupt::python

@@ -1,13 +1,15 @@
 #include "ratio_arrays.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
-#include <thread>
 #include <vector>
 
 #include "arguments.h"
 #include "plyrupt/criteria.h"
+#include "request/criterion_words.h"
+#include "thread_split.h"
 
 namespace py = pybind11;
 
@@ -20,9 +22,11 @@ static_assert(sizeof(StressState) == 3 * sizeof(float) && alignof(StressState) =
 static_assert(sizeof(FailurePair) == 2 * sizeof(float) && alignof(FailurePair) == alignof(float));
 
 using FloatArray = py::array_t<float, py::array::c_style | py::array::forcecast>;
+using Shape = std::vector<py::ssize_t>;
 
-// Below this many states a second thread costs more than it saves.
-constexpr std::size_t kStatesPerThread = 65536;
+// The code of a failure mode in the modes array: its place in
+// plyrupt.FAILURE_MODES, -1 where the ratio has none (+inf or NaN).
+constexpr std::int8_t kNoMode = -1;
 
 // numpy's functions, looked up once when the module is imported (a call for
 // a single state costs little more than the look-ups would). Never
@@ -30,21 +34,7 @@ constexpr std::size_t kStatesPerThread = 65536;
 const py::object* numpy_asarray = nullptr;
 const py::object* numpy_broadcast_to = nullptr;
 
-// The array of `value` as numpy makes it, refused with TypeError unless it
-// holds numbers (booleans, integers or floats).
-py::array numeric_array(const py::object& value, const char* name) {
-  const py::array array = py::isinstance<py::array>(value)
-                              ? py::reinterpret_borrow<py::array>(value)
-                              : py::array((*numpy_asarray)(value));
-  const char kind = array.dtype().kind();
-  if (kind != 'b' && kind != 'i' && kind != 'u' && kind != 'f') {
-    throw py::type_error(std::string(name) + " must hold real numbers, not " +
-                         py::str(array.dtype()).cast<std::string>() + " values");
-  }
-  return array;
-}
-
-std::string shape_text(const std::vector<py::ssize_t>& shape) {
+std::string shape_text(const Shape& shape) {
   std::string text = "(";
   for (std::size_t i = 0; i < shape.size(); ++i) {
     text += std::to_string(shape[i]);
@@ -67,34 +57,42 @@ FloatArray float32_array(const py::handle& value) {
   return array;
 }
 
-std::vector<py::ssize_t> shape_of(const py::array& array) {
-  return std::vector<py::ssize_t>(array.shape(), array.shape() + array.ndim());
+Shape shape_of(const py::array& array) {
+  return Shape(array.shape(), array.shape() + array.ndim());
 }
 
-// Runs work(begin, end) over [0, count) in as many slices as there are
-// cores, a slice per thread; small counts, or a system that refuses a
-// thread, run in this thread alone.
-template <typename Work>
-void split_across_cores(std::size_t count, Work work) {
-  if (count < 2 * kStatesPerThread) return work(0, count);
-  // Asked once: the count of cores comes from a file read.
-  static const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t slices = std::clamp<std::size_t>(count / kStatesPerThread, 1, cores);
-  const std::size_t slice = (count + slices - 1) / std::max<std::size_t>(slices, 1);
-  std::vector<std::thread> helpers;
-  helpers.reserve(slices - 1);  // so that only a thread's start can fail below
-  std::size_t begin = slice;    // this thread takes the first slice
-  try {
-    for (; begin < count; begin += slice) {
-      const std::size_t end = std::min(count, begin + slice);
-      helpers.emplace_back([=] { work(begin, end); });
-    }
-  } catch (const std::system_error&) {
-    // No more threads to be had: this thread does what is left over.
+py::ssize_t element_count(const Shape& shape) {
+  py::ssize_t count = 1;
+  for (const py::ssize_t extent : shape) count *= extent;
+  return count;
+}
+
+// numpy's broadcasting of two shapes: aligned at their last axes, each pair
+// of extents equal or one of them 1; nothing where they do not broadcast.
+std::optional<Shape> broadcast_shape(const Shape& a, const Shape& b) {
+  Shape shape(std::max(a.size(), b.size()));
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const py::ssize_t from_a = i < a.size() ? a[a.size() - 1 - i] : 1;
+    const py::ssize_t from_b = i < b.size() ? b[b.size() - 1 - i] : 1;
+    if (from_a != from_b && from_a != 1 && from_b != 1) return std::nullopt;
+    shape[shape.size() - 1 - i] = from_a == 1 ? from_b : from_a;
   }
-  work(0, std::min(count, slice));
-  if (begin < count) work(begin, count);
-  for (std::thread& helper : helpers) helper.join();
+  return shape;
+}
+
+// `numbers` as contiguous float32 holding `count` values laid out as
+// `shape`: the array's own memory where it has that many already (its shape
+// then differs from `shape` by leading axes of 1 at most, which changes
+// nothing in memory), numpy's broadcast of it copied otherwise.
+FloatArray float32_broadcast(const py::array& numbers, const Shape& shape) {
+  if (element_count(shape_of(numbers)) == element_count(shape)) return float32_array(numbers);
+  py::tuple extents(shape.size());
+  for (std::size_t i = 0; i < shape.size(); ++i) extents[i] = py::int_(shape[i]);
+  return float32_array((*numpy_broadcast_to)(numbers, extents));
+}
+
+std::int8_t mode_code(const std::optional<FailureMode>& mode) {
+  return mode ? static_cast<std::int8_t>(*mode) : kNoMode;
 }
 
 }  // namespace
@@ -105,70 +103,92 @@ void look_up_numpy() {
   numpy_broadcast_to = new py::object(numpy.attr("broadcast_to"));
 }
 
-py::array_t<float> strength_ratio_arrays(const std::string& criterion_word,
-                                         const py::object& degrees, const py::object& stress,
-                                         const py::object& strengths_value) {
-  const Criterion criterion = criterion_argument(criterion_word);
+py::array numeric_array(const py::object& value, const char* name) {
+  const py::array array = py::isinstance<py::array>(value)
+                              ? py::reinterpret_borrow<py::array>(value)
+                              : py::array((*numpy_asarray)(value));
+  const char kind = array.dtype().kind();
+  if (kind != 'b' && kind != 'i' && kind != 'u' && kind != 'f') {
+    throw py::type_error(std::string(name) + " must hold real numbers, not " +
+                         py::str(array.dtype()).cast<std::string>() + " values");
+  }
+  return array;
+}
+
+py::object strength_ratio_arrays(const std::string& criterion_word, const py::object& degrees,
+                                 const py::object& stress, const py::object& strengths_value,
+                                 bool modes, const py::object& threads_value) {
+  const std::vector<Criterion> criteria = criteria_argument(criterion_word);
   const StrengthSet strengths = strengths_argument(strengths_value);
 
   const py::array stress_numbers = numeric_array(stress, "stress");
-  const std::vector<py::ssize_t> stress_shape = shape_of(stress_numbers);
+  const Shape stress_shape = shape_of(stress_numbers);
   if (stress_shape.empty() || stress_shape.back() != 3) {
     throw py::value_error("stress must have a last axis of 3 (SIGxx, SIGyy, TAUxy); its shape is " +
                           shape_text(stress_shape));
   }
-  const FloatArray states = float32_array(stress_numbers);
-  const std::vector<py::ssize_t> state_shape(stress_shape.begin(), stress_shape.end() - 1);
-
-  // One angle for every state unless the angles differ in shape; an array
-  // of one angle is one angle too.
+  const Shape state_shape(stress_shape.begin(), stress_shape.end() - 1);
   const py::array degree_numbers = numeric_array(degrees, "degrees");
-  FloatArray angles;
-  float one_angle = 0.0f;
-  const bool angle_per_state = degree_numbers.size() != 1;
-  if (angle_per_state) {
-    py::object broadcast;
-    try {
-      py::tuple shape(state_shape.size());
-      for (std::size_t i = 0; i < state_shape.size(); ++i) shape[i] = py::int_(state_shape[i]);
-      broadcast = (*numpy_broadcast_to)(degree_numbers, shape);
-    } catch (const py::error_already_set& error) {
-      if (!error.matches(PyExc_ValueError)) throw;
-      throw py::value_error("degrees of shape " + shape_text(shape_of(degree_numbers)) +
-                            " do not broadcast to the states' shape " + shape_text(state_shape));
-    }
-    angles = float32_array(broadcast);
-  } else {
-    if (degree_numbers.ndim() > static_cast<py::ssize_t>(state_shape.size())) {
-      throw py::value_error("degrees of shape " + shape_text(shape_of(degree_numbers)) +
-                            " do not broadcast to the states' shape " + shape_text(state_shape));
-    }
-    const FloatArray angle = float32_array(degree_numbers);
-    one_angle = *angle.data();
-  }
+  const std::size_t threads = threads_argument(threads_value);
 
-  std::vector<py::ssize_t> ratio_shape = state_shape;
+  // The angles and the states broadcast together as numpy broadcasts two
+  // arrays: an angle per ply with the states of many elements, or many
+  // angles with one state.
+  const std::optional<Shape> shape = broadcast_shape(shape_of(degree_numbers), state_shape);
+  if (!shape) {
+    throw py::value_error("degrees of shape " + shape_text(shape_of(degree_numbers)) +
+                          " do not broadcast with the states' shape " + shape_text(state_shape));
+  }
+  Shape stress_broadcast = *shape;
+  stress_broadcast.push_back(3);
+  const FloatArray states = float32_broadcast(stress_numbers, stress_broadcast);
+  // One angle for every state unless there are more; an array of one angle
+  // is one angle too, with its sine and cosine taken once.
+  const bool angle_per_state = degree_numbers.size() != 1;
+  const FloatArray angles =
+      angle_per_state ? float32_broadcast(degree_numbers, *shape) : float32_array(degree_numbers);
+
+  // "all" puts the criteria on a leading axis of their own.
+  Shape ratio_shape = *shape;
+  if (criterion_word == kAllCriteriaWord) {
+    ratio_shape.insert(ratio_shape.begin(), static_cast<py::ssize_t>(criteria.size()));
+  }
   ratio_shape.push_back(2);
   py::array_t<float> ratios(ratio_shape);
-  const std::size_t count = static_cast<std::size_t>(states.size() / 3);
+  py::array_t<std::int8_t> mode_codes(modes ? ratio_shape : Shape{0});
+
+  const std::size_t count = static_cast<std::size_t>(element_count(*shape));
   const auto* state_data = reinterpret_cast<const StressState*>(states.data());
-  auto* ratio_data = reinterpret_cast<FailurePair*>(ratios.mutable_data());
-  const float* angle_data = angle_per_state ? angles.data() : nullptr;
+  const float* angle_data = angles.data();
+  const float theta = angle_per_state ? 0.0f : radians_from_degrees(*angle_data);
   {
     const py::gil_scoped_release no_gil;
-    const float theta = radians_from_degrees(one_angle);
-    split_across_cores(count, [&](std::size_t begin, std::size_t end) {
-      const std::span<const StressState> slice_states(state_data + begin, end - begin);
-      const std::span<FailurePair> slice_ratios(ratio_data + begin, end - begin);
-      if (angle_per_state) {
-        strength_ratios_at_degrees(criterion, std::span(angle_data + begin, end - begin),
-                                   slice_states, strengths, slice_ratios);
-      } else {
-        strength_ratios(criterion, theta, slice_states, strengths, slice_ratios);
-      }
-    });
+    for (std::size_t c = 0; c < criteria.size(); ++c) {
+      const Criterion criterion = criteria[c];
+      auto* ratio_data = reinterpret_cast<FailurePair*>(ratios.mutable_data()) + c * count;
+      std::int8_t* mode_data = modes ? mode_codes.mutable_data() + 2 * c * count : nullptr;
+      split_across_threads(count, threads, [&](std::size_t begin, std::size_t end) {
+        const std::span<const StressState> slice_states(state_data + begin, end - begin);
+        const std::span<FailurePair> slice_ratios(ratio_data + begin, end - begin);
+        if (angle_per_state) {
+          strength_ratios_at_degrees(criterion, std::span(angle_data + begin, end - begin),
+                                     slice_states, strengths, slice_ratios);
+        } else {
+          strength_ratios(criterion, theta, slice_states, strengths, slice_ratios);
+        }
+        if (mode_data == nullptr) return;
+        for (std::size_t i = begin; i < end; ++i) {
+          const float state_theta = angle_per_state ? radians_from_degrees(angle_data[i]) : theta;
+          const FailureModes of_state =
+              failure_modes(criterion, state_theta, state_data[i], strengths);
+          mode_data[2 * i] = mode_code(of_state.positive);
+          mode_data[2 * i + 1] = mode_code(of_state.negative);
+        }
+      });
+    }
   }
-  return ratios;
+  if (!modes) return ratios;
+  return py::make_tuple(ratios, mode_codes);
 }
 
 }  // namespace plyrupt::python

@@ -122,7 +122,9 @@ struct SingleAngleFailure {
 // the fibre axes (no closed forms), with the same choice of strengths by sign
 // as above. Scaling the state by a > 0 scales both ratios by 1/a; a < 0 also
 // swaps them. A state of zeros gives +Infinity for both; a state with a NaN
-// in it gives NaN for both under every criterion.
+// in it gives NaN for both under every criterion. Under maximum stress a
+// state with an infinite component (and no NaN) gives 0 for both: it has
+// failed already.
 [[nodiscard]] PLYRUPT_API FailurePair strength_ratio(Criterion criterion, float theta_radians,
                                                      const StressState& stress,
                                                      const StrengthSet& strengths) noexcept;

@@ -18,9 +18,14 @@ namespace {
 
 // The fibre-axis stress at failure, ratio·stress. A ratio of 0 (a stress
 // that is already infinite) keeps the stress itself: its direction is what
-// decides.
+// decides. A component the transformation left NaN (0·inf, inf - inf, from
+// an infinite loading-axes stress) counts as 0, so that the infinite
+// components decide.
 FibreStress at_failure(float ratio, const FibreStress& stress) {
-  if (ratio == 0.0f) return stress;
+  if (ratio == 0.0f) {
+    auto defined = [](float component) { return std::isnan(component) ? 0.0f : component; };
+    return {defined(stress.sig11), defined(stress.sig22), defined(stress.tau12)};
+  }
   return {ratio * stress.sig11, ratio * stress.sig22, ratio * stress.tau12};
 }
 

@@ -97,13 +97,30 @@ inline T max_stress_inverse_ratio(const BasicFibreStress<T>& fixed,
 // so no scaling is needed. The reversed state's fibre-axis stresses are the
 // exact negatives of the state's (only the sign of a zero may differ, and the
 // criterion treats both zeros alike).
+//
+// A state with an infinite component and no NaN fails at once in both
+// senses: 0. Its fibre-axis stresses alone would not always say so, since the
+// transformation can turn an infinity into a NaN (0·inf where the fibres lie
+// along an axis, inf - inf). A state of finite components is left to the
+// criterion as it is, to the bit.
 template <Precision T>
 inline BasicFailurePair<T> max_stress_ratios(const BasicStressState<T>& stress,
                                              BasicSineCosine<T> angle,
                                              const BasicStrengthSet<T>& strengths) {
   const BasicFibreStress<T> fibre = fibre_stress(stress, angle);
   const BasicFibreStress<T> opposite{-fibre.sig11, -fibre.sig22, -fibre.tau12};
-  return {max_stress_factor(fibre, strengths), max_stress_factor(opposite, strengths)};
+  // As in max_stress_factor: no short-circuit, so the loop keeps no branch.
+  const bool has_infinity =
+      static_cast<bool>(static_cast<int>(std::fabs(stress.sig_xx) == kInfinity<T>) |
+                        static_cast<int>(std::fabs(stress.sig_yy) == kInfinity<T>) |
+                        static_cast<int>(std::fabs(stress.tau_xy) == kInfinity<T>));
+  const bool has_nan = static_cast<bool>(static_cast<int>(stress.sig_xx != stress.sig_xx) |
+                                         static_cast<int>(stress.sig_yy != stress.sig_yy) |
+                                         static_cast<int>(stress.tau_xy != stress.tau_xy));
+  const bool at_once =
+      static_cast<bool>(static_cast<int>(has_infinity) & static_cast<int>(!has_nan));
+  return {select(at_once, T{0}, max_stress_factor(fibre, strengths)),
+          select(at_once, T{0}, max_stress_factor(opposite, strengths))};
 }
 
 }  // namespace plyrupt::kernel

@@ -3,6 +3,7 @@
 // SIG22(-), TAU12), fibres along x unless said.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -78,6 +79,44 @@ TEST(FailureModes, NoModeWithoutAFailure) {
     EXPECT_FALSE(with_nan.positive);
     EXPECT_FALSE(with_nan.negative);
   }
+}
+
+// Maximum stress: a state with an infinite component has failed already,
+// ratio 0 both ways at any angle, even where the fibre-axis transformation
+// turns the infinity into a NaN (0·inf at 0 degrees, inf - inf); the mode
+// is that of the infinite component. With a NaN beside it, NaN and no mode.
+TEST(FailureModes, InfiniteComponentUnderMaximumStress) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float degrees;
+    StressState stress;
+    const char* positive;
+    const char* negative;
+  } kCases[] = {
+      {0, {inf, 0, 0}, "fibre-tension", "fibre-compression"},
+      {0, {-inf, 5, 1}, "fibre-compression", "fibre-tension"},
+      {0, {0, -inf, 0}, "matrix-compression", "matrix-tension"},
+      {0, {10, 0, inf}, "shear", "shear"},
+      // At 90 degrees SIGxx lies across the fibres (cos 90° in single
+      // precision, -4.4e-8, leaves SIG11 and TAU12 infinite too: the tie
+      // goes to SIG11).
+      {90, {inf, 0, 0}, "fibre-tension", "fibre-compression"},
+      {30, {inf, inf, 0}, "fibre-tension", "fibre-compression"},
+  };
+  for (const auto& c : kCases) {
+    const float theta = radians_from_degrees(c.degrees);
+    const FailurePair ratios = strength_ratio(Criterion::kMaxStress, theta, c.stress, kStrengths);
+    EXPECT_EQ(ratios.positive, 0.0f) << c.degrees;
+    EXPECT_EQ(ratios.negative, 0.0f) << c.degrees;
+    const FailureModes modes = failure_modes(Criterion::kMaxStress, theta, c.stress, kStrengths);
+    EXPECT_EQ(word(modes.positive), c.positive) << c.degrees;
+    EXPECT_EQ(word(modes.negative), c.negative) << c.degrees;
+  }
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const FailurePair with_nan =
+      strength_ratio(Criterion::kMaxStress, 0.0f, {inf, nan, 0}, kStrengths);
+  EXPECT_TRUE(std::isnan(with_nan.positive) && std::isnan(with_nan.negative));
+  EXPECT_FALSE(failure_modes(Criterion::kMaxStress, 0.0f, {inf, nan, 0}, kStrengths).positive);
 }
 
 TEST(FailureModes, TheWordsOfEveryFrontEnd) {

@@ -71,7 +71,7 @@ if [ -f "$deb" ]; then
   for wanted in 'python3 (>= 3.11~)' 'python3 (<< 3.12)' 'python3-numpy' 'libc6' 'libstdc++6'; do
     grep -qF "$wanted" <<< "$depends" || fail "python3-plyrupt does not depend on $wanted: $depends"
   done
-  module=$work/python3-plyrupt/usr/lib/python3/dist-packages/plyrupt.cpython-311-x86_64-linux-gnu.so
+  module=$work/python3-plyrupt/usr/lib/python3/dist-packages/plyrupt/_core.cpython-311-x86_64-linux-gnu.so
   if readelf -S "$module" | grep -qE '\.(symtab|debug_info)'; then
     fail "the Python module is not stripped"
   fi

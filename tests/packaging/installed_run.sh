@@ -67,10 +67,26 @@ import plyrupt
 print(plyrupt.__file__)
 print("%12.6E" % plyrupt.single_angle("tsai-hill", 30, (1500, 1200, 40, 200, 70))[0, 0])') ||
     fail "the staged Python module did not run"
-  [ "$(sed -n 1p <<< "$answer")" = "$modules/plyrupt.cpython-311-x86_64-linux-gnu.so" ] ||
+  [ "$(sed -n 1p <<< "$answer")" = "$modules/plyrupt/__init__.py" ] ||
     fail "python imported another module: $(sed -n 1p <<< "$answer")"
   [ "$(sed -n 2p <<< "$answer")" = "1.135964E+02" ] ||
     fail "the staged module's Tsai-Hill ratio is $(sed -n 2p <<< "$answer")"
   echo "installed Python module ran"
+  # A type checker finds the staged package's types where they are
+  # installed (py.typed and the extension's stub in the package).
+  if "$python" -c 'import mypy' 2> /dev/null; then
+    printf 'import plyrupt\nreveal_type(plyrupt.strength_ratio("tsai-wu", 0, [1.0, 0, 0], (1, 2, 3, 4, 5)))\n' \
+      > "$work/use_plyrupt.py"
+    report=$(cd "$work" && env -i PATH=/usr/bin:/bin PYTHONPATH="$modules" "$python" -m mypy \
+      --no-incremental --cache-dir=/dev/null use_plyrupt.py) ||
+      fail "mypy did not take the staged package's types: $report"
+    grep -qF 'numpy.floating[numpy._typing._32Bit]' <<< "$report" ||
+      fail "mypy did not read the staged package's types: $report"
+    echo "mypy read the installed package's types"
+  elif [ "${CI:-}" = true ]; then
+    fail "mypy for $python (Debian package python3-mypy) is not installed, and CI=true requires it"
+  else
+    echo "SKIPPED: mypy for $python (Debian package python3-mypy) is not installed"
+  fi
 fi
 echo "installed plyrupt, plyrupt-plot and plyrupt-calc ran end to end"

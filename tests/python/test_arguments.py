@@ -123,10 +123,32 @@ def test_angles_broadcast_to_the_states_shape():
         assert_same_bits(ratios(one, STATES), ratios(30, STATES))
 
 
+# Broadcasting runs both ways, as numpy's does: many angles with one state,
+# an angle per ply with the states of many elements, a column of angles
+# with a row of states. Each cell is the ratio of its own angle and state.
+@pytest.mark.parametrize("degrees_shape, stress_shape, shape", [
+    ((4,), (3,), (4,)),           # many angles, one state
+    ((1,), (3,), (1,)),           # one angle with more axes than the states
+    ((5, 1), (4, 3), (5, 4)),     # every angle with every state
+    ((2, 1, 4), (3, 1, 3), (2, 3, 4)),
+    ((), (2, 3), (2,)),
+    ((0,), (3,), (0,)),
+])
+def test_angles_and_states_broadcast_together(degrees_shape, stress_shape, shape):
+    generator = np.random.default_rng(3)
+    degrees = generator.uniform(-90, 90, degrees_shape).astype(np.float32)
+    stress = generator.uniform(-300, 300, stress_shape).astype(np.float32)
+    got = ratios(degrees, stress)
+    assert got.shape == shape + (2,)
+    assert got.dtype == np.float32
+    every_angle, every_state = np.broadcast_arrays(degrees[..., None], stress)
+    for index in np.ndindex(shape):
+        assert_same_bits(got[index], ratios(every_angle[index][0], every_state[index]))
+
+
 @pytest.mark.parametrize("degrees_shape, stress_shape", [
-    ((5,), (3,)),        # more angles than states
+    ((5,), (2, 3)),      # five angles, two states
     ((4,), (4, 6, 3)),   # the last axis of the states is not the angles'
-    ((1,), (3,)),        # one angle with more axes than the states
     ((6, 4, 1), (6, 4, 3)),
     ((0,), (2, 3)),
 ])
@@ -137,16 +159,27 @@ def test_angles_that_do_not_broadcast(degrees_shape, stress_shape):
 
 # --- bad arguments -----------------------------------------------------------
 
-@pytest.mark.parametrize("call", [
+CRITERION_CALLS = [
     lambda word: plyrupt.strength_ratio(word, 30, [1, 0, 0], REFERENCE),
     lambda word: plyrupt.envelope(word, "shear", REFERENCE),
     lambda word: plyrupt.single_angle(word, 30, REFERENCE),
-])
-@pytest.mark.parametrize("word", ["tsai hill", "Tsai-Wu", "", "max"])
+]
+
+
+@pytest.mark.parametrize("call", CRITERION_CALLS)
+@pytest.mark.parametrize("word", ["tsai hill", "Tsai-Wu", "", "max", "All"])
 def test_unknown_criterion(call, word):
     with pytest.raises(ValueError, match=f"unknown criterion '{word}' \\(max-stress, "
-                                         "tsai-hill, tsai-wu\\)"):
+                                         "tsai-hill, tsai-wu, all\\)"):
         call(word)
+
+
+# A list of criteria, which plyrupt-calc takes, is one argument too many.
+@pytest.mark.parametrize("call", CRITERION_CALLS)
+def test_criteria_as_a_list(call):
+    with pytest.raises(ValueError, match="criterion 'tsai-wu,max-stress': one criterion's "
+                                         "word or all, not a list"):
+        call("tsai-wu,max-stress")
 
 
 @pytest.mark.parametrize("word", ["uniaxial", "plane-stress", "SHEAR", ""])
@@ -241,13 +274,19 @@ def test_angles_that_are_no_numbers(degrees):
         ratios(degrees, [1.0, 0.0, 0.0])
 
 
-# An array of one element is no number either, whatever numpy would make of
-# it: only a 0-d array is (below).
-@pytest.mark.parametrize("degrees", ["30", [30.0], np.array([30.0, 40.0]), np.array([30.0]),
-                                     np.array([[30.0]], dtype=np.float32), None, 1j])
-def test_single_angle_takes_one_number(degrees):
-    with pytest.raises(TypeError, match="degrees must be a number"):
+@pytest.mark.parametrize("degrees", ["30", ["30"], None, 1j, np.array([1 + 1j])])
+def test_single_angle_takes_numbers_only(degrees):
+    with pytest.raises(TypeError, match="degrees must hold real numbers"):
         plyrupt.single_angle("tsai-wu", degrees, REFERENCE)
+
+
+def test_single_angle_takes_an_array_of_angles():
+    degrees = np.array([[0.0, 30.0, 45.0], [-60.0, 90.0, 12.5]])
+    got = plyrupt.single_angle("tsai-hill", degrees, REFERENCE)
+    assert got.shape == (2, 3, 3, 2) and got.dtype == np.float32
+    for index in np.ndindex(degrees.shape):
+        assert_same_bits(got[index], plyrupt.single_angle("tsai-hill", degrees[index], REFERENCE))
+    assert plyrupt.single_angle("tsai-hill", [], REFERENCE).shape == (0, 3, 2)
 
 
 def test_single_angle_takes_any_kind_of_number():

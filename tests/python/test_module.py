@@ -1,9 +1,10 @@
-"""The module as a user meets it: its version, its help, the type stub beside
-it and the material table."""
+"""The package as a user meets it: its version, its help, its signatures,
+its layout with the type stub, pickling and the material table."""
 
-import ast
+import inspect
 import os
 import pathlib
+import pickle
 import pydoc
 
 import numpy as np
@@ -11,7 +12,8 @@ import pytest
 
 import plyrupt
 
-PUBLIC = ["envelope", "materials", "single_angle", "strength_ratio"]
+FUNCTIONS = ["envelope", "materials", "single_angle", "strength_ratio"]
+PUBLIC = sorted(FUNCTIONS + ["Criterion", "FAILURE_MODES", "LoadWord", "Strengths"])
 
 
 def test_version_is_the_projects():
@@ -21,36 +23,64 @@ def test_version_is_the_projects():
 def test_help_tells_of_every_function():
     text = pydoc.render_doc(plyrupt, renderer=pydoc.plaintext)
     assert "Failure strength of a unidirectional composite ply" in text
-    for name in PUBLIC:
+    for name in FUNCTIONS:
         function = getattr(plyrupt, name)
         assert function.__doc__ and len(function.__doc__.splitlines()) > 3, name
         assert f"{name}(" in text
+        # Each says which precision it computes in.
+        assert "single precision" in function.__doc__, name
     # The arguments by name, as the signatures show them.
-    assert "strength_ratio(criterion: str, degrees: object, stress: object, strengths: object)" \
-        in text
-    assert "k: object = None" in text
+    assert "strength_ratio(criterion: 'Criterion', degrees: 'npt.ArrayLike', " \
+        "stress: 'npt.ArrayLike', strengths: 'Strengths', *, modes: 'bool' = False, " \
+        "threads: 'Optional[int]' = None)" in text
+    assert "k: 'Optional[SupportsFloat]' = None" in text
 
 
-def stub_names(path):
-    tree = ast.parse(path.read_text())
-    functions = {node.name: [a.arg for a in node.args.args + node.args.kwonlyargs]
-                 for node in tree.body if isinstance(node, ast.FunctionDef)}
-    return functions, tree
+# inspect.signature() reads every public function, as IDEs, Dask and
+# functools do, with the arguments and defaults the help tells of.
+def test_signatures():
+    signatures = {name: inspect.signature(getattr(plyrupt, name)) for name in FUNCTIONS}
+    assert list(signatures["strength_ratio"].parameters) == [
+        "criterion", "degrees", "stress", "strengths", "modes", "threads"]
+    assert list(signatures["envelope"].parameters) == [
+        "criterion", "load", "strengths", "k", "k1", "k2"]
+    assert list(signatures["single_angle"].parameters) == ["criterion", "degrees", "strengths"]
+    assert list(signatures["materials"].parameters) == []
+    keyword_only = inspect.Parameter.KEYWORD_ONLY
+    for name, keywords in (("strength_ratio", {"modes": False, "threads": None}),
+                           ("envelope", {"k": None, "k1": None, "k2": None})):
+        for keyword, default in keywords.items():
+            parameter = signatures[name].parameters[keyword]
+            assert parameter.kind == keyword_only and parameter.default is default
+    # A call bound by the signature is a call the function takes.
+    bound = signatures["strength_ratio"].bind("tsai-wu", 30, [1.0, 0.0, 0.0],
+                                              (1500, 1200, 40, 200, 70), modes=True)
+    ratios, modes = plyrupt.strength_ratio(*bound.args, **bound.kwargs)
+    assert ratios.shape == modes.shape == (2,)
 
 
-# The stub lies beside the module (where editors look for it) and names
-# exactly the module's functions with their arguments.
-def test_type_stub_beside_the_module():
-    stub = pathlib.Path(plyrupt.__file__).with_name("plyrupt.pyi")
-    assert stub.is_file()
-    functions, tree = stub_names(stub)
-    assert sorted(functions) == PUBLIC
-    assert functions["strength_ratio"] == ["criterion", "degrees", "stress", "strengths"]
-    assert functions["envelope"] == ["criterion", "load", "strengths", "k", "k1", "k2"]
-    assert functions["single_angle"] == ["criterion", "degrees", "strengths"]
-    assert any(isinstance(node, ast.AnnAssign) and node.target.id == "__version__"
-               for node in tree.body)
-    assert sorted(n for n in dir(plyrupt) if not n.startswith("_")) == PUBLIC
+# The package: the extension as plyrupt._core, with py.typed and the stub
+# beside it (PEP 561), and the public names of __all__.
+def test_package_layout():
+    package = pathlib.Path(plyrupt.__file__).parent
+    assert pathlib.Path(plyrupt.__file__).name == "__init__.py"
+    assert (package / "py.typed").is_file()
+    assert pathlib.Path(plyrupt._core.__file__).parent == package
+    assert (package / "_core.pyi").is_file()
+    assert sorted(plyrupt.__all__) == PUBLIC
+    assert all(hasattr(plyrupt, name) for name in PUBLIC)
+
+
+# Functions and results go to other processes (multiprocessing, Dask
+# workers) by pickle: a function as a reference to the same function.
+def test_pickling():
+    for name in FUNCTIONS:
+        assert pickle.loads(pickle.dumps(getattr(plyrupt, name))) is getattr(plyrupt, name)
+    ratios, modes = plyrupt.strength_ratio("all", [0.0, 30.0], [100.0, 20.0, 5.0],
+                                           (1500, 1200, 40, 200, 70), modes=True)
+    for array in (ratios, modes):
+        copy = pickle.loads(pickle.dumps(array))
+        assert copy.dtype == array.dtype and np.array_equal(copy, array)
 
 
 # Two entries of the table checked against their publications by hand: the
