@@ -14,21 +14,11 @@
 
 #include "calc_run.h"
 #include "json_reader.h"
+#include "output_lines.h"
 #include "temp_folder.h"
 
 namespace plyrupt::test {
 namespace {
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = text.find('\n', at);
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
 
 const std::vector<std::string> kAtZeroMaxStress =
     kReferenceStrengthsOption +

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "calc_run.h"
+#include "output_lines.h"
 #include "temp_folder.h"
 
 namespace plyrupt::test {
@@ -38,18 +39,6 @@ Args operator+(Args first, const Args& second) {
 const Args kCrossPly = {
     "--layup",         "[0/90]s", "--stiffness", "100,10,5,0", "--strengths", "1000,800,20,100,40",
     "--ply-thickness", "1"};
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
 
 // An output row split into what came before the result columns (the input's
 // fields, verbatim) and the five result columns, which hold no commas.

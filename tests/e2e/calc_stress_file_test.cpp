@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calc_run.h"
+#include "output_lines.h"
 #include "temp_folder.h"
 
 namespace plyrupt::test {
@@ -25,18 +26,6 @@ namespace {
 using Args = std::vector<std::string>;
 
 const Args kStrengths = {"--strengths", "1500,1200,40,200,70"};
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
 
 LimitedRunResult run_with_input(const TempFolder& folder, const Args& arguments,
                                 const std::string& input) {
