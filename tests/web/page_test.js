@@ -546,6 +546,30 @@ test('the page\'s policy runs its own script alone: an injected inline handler i
   });
 });
 
+// axe-core's rules, run in the page as it stands: its violations, each with
+// the elements it found them on.
+const AXE_SOURCE = require('node:fs').readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+async function axeViolations(page) {
+  await page.evaluate(AXE_SOURCE);
+  return page.evaluate(async () => (await window.axe.run(document, { resultTypes: ['violations'] }))
+    .violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join('; ')}`));
+}
+
+test('axe-core finds nothing wrong: normal, with a wrong field, and from a wrong link', async () => {
+  await withTab(fragmentOf(SETS[0], SETS[0].loads[3]), async (tab) => {
+    const { page } = tab;
+    assert.deepEqual(await axeViolations(page), [], 'normal, English');
+    await b.typeInto(page, 'SIG22(+)', '4O');
+    assert.deepEqual(await axeViolations(page), [], 'a wrong field');
+  });
+  await withTab(fragmentOf(SETS[1], SETS[1].loads[4]), async (tab) => {
+    assert.deepEqual(await axeViolations(tab.page), [], 'normal, Spanish, log scale');
+  });
+  await withTab('#strengths=1500,abc,40,200,70&lang=en', async (tab) => {
+    assert.deepEqual(await axeViolations(tab.page), [], 'a wrong link');
+  });
+});
+
 test('the version is the programs\'', async () => {
   await withTab('', async (tab) => {
     const version = require('node:child_process').execFileSync(require('node:path').join(t.bin, 'plyrupt-calc'),
