@@ -570,6 +570,23 @@ test('axe-core finds nothing wrong: normal, with a wrong field, and from a wrong
   });
 });
 
+test('printed, the page carries the material, the date and the link, and no input borders', async () => {
+  await withTab('#material=as4-3501-6&lang=en', async (tab) => {
+    const { page } = tab;
+    const address = await hashMatching(page, /^#material=as4-3501-6&.*&lang=en$/);
+    assert.equal(await page.$eval('#print-info', (p) => p.checkVisibility()), false);
+    await page.emulateMediaType('print');
+    const info = await page.$eval('#print-info', (p) => (p.checkVisibility() ? p.textContent : ''));
+    assert.match(info, /^Material: as4-3501-6\. Printed on \d{4}-\d\d-\d\d\. Link: /);
+    assert.ok(info.endsWith(t.pageUrl + address), info);
+    assert.equal(await page.$eval('#s11p', (i) => getComputedStyle(i).borderTopStyle), 'none');
+    assert.equal(await page.$eval('#downloads', (l) => l.checkVisibility()), false);
+    // A PDF comes out.
+    const pdf = await page.pdf({ format: 'A4' });
+    assert.equal(Buffer.from(pdf).subarray(0, 5).toString(), '%PDF-');
+  });
+});
+
 test('the version is the programs\'', async () => {
   await withTab('', async (tab) => {
     const version = require('node:child_process').execFileSync(require('node:path').join(t.bin, 'plyrupt-calc'),
