@@ -51,6 +51,9 @@ function(base64_of_hex hex out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# The script's whole-line comments stay in the source: the page is one file
+# every visitor loads, and they are a tenth of the script.
+string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "${script}")
 string(REPLACE "@PLYRUPT_MODULE@" "${module}" script "${script}")
 string(REPLACE "/*@STYLE@*/" "${style}" page "${page}")
 # The policy lets the page's one inline script run by its hash, and no other
