@@ -190,8 +190,11 @@ test('typing into the labelled fields redraws everything and records the update'
     const readout = await page.$eval('#readout', (r) => r.textContent);
     const row = nativeCsv.split('\n').find((line) => line.startsWith('tsai-hill,plane,-0.5,0.75,30,'));
     const [, , , , angle, positive, negative] = row.split(',');
-    assert.ok(readout.includes(`Angle ${angle}°`) && readout.includes(sixDigits(positive)) &&
-      readout.includes(sixDigits(negative)), readout);
+    // Each stress with the unit typed.
+    assert.ok(readout.includes(`Angle ${angle}°`) && readout.includes(`${sixDigits(positive)} N/mm²`) &&
+      readout.includes(`${sixDigits(negative)} N/mm²`), readout);
+    assert.match(await page.$eval('#single-results table.single-values thead', (h) => h.textContent),
+      /Fails at \(positive\) \(N\/mm²\)/);
   });
 });
 
@@ -214,12 +217,15 @@ async function pointAtAngle(page, degrees) {
 // The lines the readout shows for `angle` (the CSV's text of it): the angle,
 // then for each criterion its positive and negative column of plyrupt-calc's
 // CSV at that angle, as the page names them in English.
-function readoutFromCsv(csv, angle) {
+function readoutFromCsv(csv, angle, units = 'MPa') {
   const names = { 'max-stress': 'Maximum stress', 'tsai-hill': 'Tsai-Hill', 'tsai-wu': 'Tsai-Wu' };
   const lines = [`Angle ${angle}°`];
+  const unit = units ? ` ${units}` : '';
   for (const line of csv.split('\n').slice(1)) {
     const f = line.split(',');
-    if (f[4] === angle) lines.push(`${names[f[0]]}: positive ${sixDigits(f[5])}, negative ${sixDigits(f[6])}`);
+    if (f[4] === angle) {
+      lines.push(`${names[f[0]]}: positive ${sixDigits(f[5])}${unit}, negative ${sixDigits(f[6])}${unit}`);
+    }
   }
   return lines.join('\n');
 }

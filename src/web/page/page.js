@@ -251,7 +251,8 @@
   // The texts of the state the module has just taken; the CSV and the
   // other files only when a download asks for them.
   function compute(criteria) {
-    const texts = { criteria, figure: moduleText('figure'), ratios: moduleText('ratios'), single: {} };
+    const texts = { criteria, figure: moduleText('figure'), ratios: moduleText('ratios'), single: {},
+      units: $('units').value.trim() };
     texts.values = {};
     for (const word of criteria) {
       texts.single[word] = moduleText(`single-angle:${word}`);
@@ -304,11 +305,17 @@
 
   // In English the six magnitudes as a table in the page's words; in
   // Spanish the block plyrupt prints, as "Answer-*.txt" holds it.
-  function singleAngleTable(values) {
+  // " MPa" after a stress, or nothing where no unit was given.
+  function unitAfter(texts) {
+    return texts.units ? ` ${texts.units}` : '';
+  }
+
+  function singleAngleTable(values, units) {
     const table = document.createElement('table');
     table.className = 'single-values';
     const head = table.createTHead().insertRow();
-    for (const text of [WORDS.en.loadStress, WORDS.en.positiveFailure, WORDS.en.negativeFailure]) {
+    const unit = units ? ` (${units})` : '';
+    for (const text of [WORDS.en.loadStress, WORDS.en.positiveFailure + unit, WORDS.en.negativeFailure + unit]) {
       const th = document.createElement('th');
       th.scope = 'col';
       th.textContent = text;
@@ -340,7 +347,7 @@
       const heading = document.createElement('h3');
       heading.textContent = WORDS[lang][word];
       if (lang === 'en') {
-        box.append(heading, singleAngleTable(texts.values[word]));
+        box.append(heading, singleAngleTable(texts.values[word], texts.units));
         continue;
       }
       const pre = document.createElement('pre');
@@ -453,7 +460,8 @@
     readoutAngle = Number(angle);
     const shown = [`${WORDS[lang].angleAt} ${angle}°`];
     for (const [word, , positive, negative] of lines) {
-      shown.push(`${WORDS[lang][word]}: ${WORDS[lang].positive} ${onScreen(positive)}, ${WORDS[lang].negative} ${onScreen(negative)}`);
+      const unit = unitAfter(last);
+      shown.push(`${WORDS[lang][word]}: ${WORDS[lang].positive} ${onScreen(positive)}${unit}, ${WORDS[lang].negative} ${onScreen(negative)}${unit}`);
     }
     $('readout').textContent = shown.join('\n');
     const g = svg && geometry(svg);
