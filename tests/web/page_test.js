@@ -113,7 +113,7 @@ test('two criteria: the CSV holds the rows of each, in menu order, as plyrupt-ca
     'criterion=tsai-wu,max-stress');
   await withTab(fragment, async (tab) => {
     const links = await tab.page.$$eval('a[download]', (as) => as.map((a) => a.getAttribute('download')));
-    assert.deepEqual(links, ['envelope.csv', 'envelope.svg', 'Envelop-max-stress.txt',
+    assert.deepEqual(links, ['envelope.csv', 'envelope.svg', 'envelope.png', 'Envelop-max-stress.txt',
       'Answer-max-stress.txt', 'Envelop-tsai-wu.txt', 'Answer-tsai-wu.txt']);
     const csv = (await b.download(tab, 'envelope.csv')).toString();
     const maxStress = b.runCalc(t, calcArgs(set, load, 'max-stress')).toString();
@@ -590,6 +590,18 @@ test('printed, the page carries the material, the date and the link, and no inpu
     // A PDF comes out.
     const pdf = await page.pdf({ format: 'A4' });
     assert.equal(Buffer.from(pdf).subarray(0, 5).toString(), '%PDF-');
+  });
+});
+
+test('the figure as PNG: plyrupt-plot\'s SVG at twice its size', async () => {
+  await withTab(fragmentOf(SETS[0], SETS[0].loads[0]), async (tab) => {
+    const svg = (await b.download(tab, 'envelope.svg')).toString();
+    const [, width, height] = /<svg [^>]*width="([0-9.]+)" height="([0-9.]+)"/.exec(svg);
+    const png = await b.download(tab, 'envelope.png');
+    assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    // The IHDR chunk: width and height, big-endian, after its length and name.
+    assert.equal(png.readUInt32BE(16), 2 * Number(width));
+    assert.equal(png.readUInt32BE(20), Math.round(2 * Number(height)));
   });
 });
 

@@ -41,6 +41,7 @@
       },
       source: 'Fuente', angleAt: 'Ángulo', positive: 'positivo', negative: 'negativo',
       csv: 'La envolvente en CSV (plyrupt-calc)', svg: 'La figura en SVG (plyrupt-plot)',
+      png: 'La figura en PNG, al doble de tamaño',
       envfile: 'Envolvente de plyrupt', answer: 'Resultados de plyrupt a un ángulo',
       never: 'no falla nunca en este sentido',
       fails: 'ya falla: el estado supera la resistencia',
@@ -84,6 +85,7 @@
       },
       source: 'Source', angleAt: 'Angle', positive: 'positive', negative: 'negative',
       csv: 'The envelope as CSV (plyrupt-calc)', svg: 'The figure as SVG (plyrupt-plot)',
+      png: 'The figure as PNG, at twice its size',
       envfile: 'plyrupt envelope file', answer: 'plyrupt single-angle results',
       never: 'never fails this way',
       fails: 'fails already: the state is beyond the strength',
@@ -401,9 +403,34 @@
     link.dataset.version = String(last.version);
   }
 
+  // The figure as PNG at twice its size: plyrupt-plot's SVG drawn on a
+  // canvas, then saved under the link's name.
+  async function savePng(link) {
+    const svgUrl = URL.createObjectURL(new Blob([moduleText('envelope.svg')], { type: 'image/svg+xml' }));
+    try {
+      const image = new Image();
+      image.src = svgUrl;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.naturalWidth * 2;
+      canvas.height = image.naturalHeight * 2;
+      const context = canvas.getContext('2d');
+      context.scale(2, 2);
+      context.drawImage(image, 0, 0);
+      const png = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+      const save = document.createElement('a');
+      save.download = link.getAttribute('download');
+      save.href = URL.createObjectURL(png);
+      save.click();
+      setTimeout(() => URL.revokeObjectURL(save.href), 1000);
+    } finally {
+      URL.revokeObjectURL(svgUrl);
+    }
+  }
+
   function showDownloads(texts) {
     const list = $('downloads');
-    const names = ['envelope.csv', 'envelope.svg'];
+    const names = ['envelope.csv', 'envelope.svg', 'envelope.png'];
     for (const word of texts.criteria) names.push(`Envelop-${word}.txt`, `Answer-${word}.txt`);
     const existing = Array.from(list.querySelectorAll('a')).map((a) => a.getAttribute('download'));
     if (existing.join() !== names.join()) {
@@ -417,8 +444,12 @@
         const note = document.createElement('span');
         note.className = 'note';
         item.append(link, ' ', note);
-        for (const event of ['pointerdown', 'focus', 'contextmenu', 'click']) {
-          link.addEventListener(event, () => prepareLink(link));
+        if (name.endsWith('.png')) {
+          link.addEventListener('click', (event) => { event.preventDefault(); savePng(link); });
+        } else {
+          for (const event of ['pointerdown', 'focus', 'contextmenu', 'click']) {
+            link.addEventListener(event, () => prepareLink(link));
+          }
         }
         list.append(item);
       }
@@ -428,7 +459,7 @@
       const match = /^(Envelop|Answer)-(.*)\.txt$/.exec(name);
       item.lastChild.textContent = match
         ? `— ${WORDS[lang][match[1] === 'Envelop' ? 'envfile' : 'answer']} (${WORDS[lang][match[2]]})`
-        : `— ${WORDS[lang][name.endsWith('.csv') ? 'csv' : 'svg']}`;
+        : `— ${WORDS[lang][name.slice(-3)]}`;
     }
   }
 
