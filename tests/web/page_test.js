@@ -194,7 +194,7 @@ test('typing into the labelled fields redraws everything and records the update'
     assert.ok(readout.includes(`Angle ${angle}°`) && readout.includes(`${sixDigits(positive)} N/mm²`) &&
       readout.includes(`${sixDigits(negative)} N/mm²`), readout);
     assert.match(await page.$eval('#single-results table.single-values thead', (h) => h.textContent),
-      /Fails at \(positive\) \(N\/mm²\)/);
+      /Failure, positive \(N\/mm²\)/);
   });
 });
 

@@ -97,8 +97,8 @@
       noFigure: 'No figure: correct the marked fields.',
       decimalComma: 'Use a decimal point: 1.5, not 1,5.',
       printed: 'Printed on', typedValues: 'typed strengths', link: 'Link',
-      loadStress: 'Applied stress', positiveFailure: 'Fails at (positive)',
-      negativeFailure: 'Fails at (negative)',
+      loadStress: 'Applied stress', positiveFailure: 'Failure, positive',
+      negativeFailure: 'Failure, negative',
     },
   };
 
