@@ -529,6 +529,10 @@ test('narrow screens: no sideways scroll of the page; the program\'s block is ma
         viewport: document.documentElement.clientWidth }));
       assert.ok(sizes.scroll <= sizes.viewport, `${width} px: ${JSON.stringify(sizes)}`);
     }
+    // At 390 pixels the figure's tick labels stand at least 7 pixels high
+    // (drawn as they are downloaded, they would be about 5).
+    const height = await page.$eval('#figure svg .tick-labels text', (text) => text.getBoundingClientRect().height);
+    assert.ok(height >= 7, `tick labels ${height} px high`);
     assert.equal(await page.$eval('#single-results pre', (pre) => pre.lang), 'es');
   });
 });
