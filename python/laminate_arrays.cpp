@@ -316,7 +316,8 @@ class LaminateCore {
       for (std::size_t e = 0; e < events; ++e, ++at) {
         const bool real = e < outcomes[c].events.size();
         const PlyFailureEvent* event = real ? &outcomes[c].events[e] : nullptr;
-        columns.ratio.mutable_data()[at] = real ? event->level : std::numeric_limits<double>::infinity();
+        columns.ratio.mutable_data()[at] =
+            real ? event->level : std::numeric_limits<double>::infinity();
         columns.ply.mutable_data()[at] = real ? static_cast<std::int32_t>(event->ply) : 0;
         columns.face.mutable_data()[at] = real ? face_code(event->face) : kNone;
         columns.mode.mutable_data()[at] = real ? mode_code(event->mode) : kNone;
@@ -438,10 +439,9 @@ void add_laminate_functions(py::module_& module) {
   module.def("table_material", &table_material, "plyrupt.material's work.", py::arg("name"));
   module.def("layup_angles", &layup_angle_array, "The angles of a layup's shorthand.",
              py::arg("layup"));
-  py::class_<LaminateCore>(module, "Laminate", "plyrupt.Laminate's compiled part.")
-      .def(py::init<const std::vector<double>&, const std::vector<double>&,
-                    const std::vector<std::vector<double>>&, const std::vector<std::size_t>&>(),
-           py::arg("angles"), py::arg("thicknesses"), py::arg("materials"), py::arg("which"))
+  // The class keeps a private name, out of the stub: type checkers know it
+  // only as what make_laminate returns.
+  py::class_<LaminateCore>(module, "_LaminateCore", "plyrupt.Laminate's compiled part.")
       .def_property_readonly("thickness", &LaminateCore::thickness)
       .def("interfaces", &LaminateCore::interfaces)
       .def("abd", &LaminateCore::abd)
@@ -458,6 +458,14 @@ void add_laminate_functions(py::module_& module) {
            py::arg("discount"), py::arg("stop"))
       .def("envelope", &LaminateCore::envelope, py::arg("x"), py::arg("y"), py::arg("criterion"),
            py::arg("directions"), py::arg("last_ply"));
+  module.def(
+      "make_laminate",
+      [](const std::vector<double>& angles, const std::vector<double>& thicknesses,
+         const std::vector<std::vector<double>>& materials, const std::vector<std::size_t>& which) {
+        return LaminateCore(angles, thicknesses, materials, which);
+      },
+      "plyrupt.Laminate's work: the plies, each of materials[which[k]], checked and analysed.",
+      py::arg("angles"), py::arg("thicknesses"), py::arg("materials"), py::arg("which"));
 }
 
 }  // namespace plyrupt::python

@@ -361,6 +361,9 @@ def material(name: str) -> Material:
 # A ply of Laminate.from_plies: its angle in degrees, its thickness and its
 # material.
 Ply = Tuple[SupportsFloat, SupportsFloat, Material]
+# The plies of Laminate.from_plies, from the bottom.
+Plies = _Iterable[Ply]
+del _Iterable
 # Dicts of arrays, as the laminate's failure functions return them.
 Arrays = Dict[str, npt.NDArray[Any]]
 
@@ -421,7 +424,7 @@ class Laminate:
             material, thickness)
 
     @classmethod
-    def from_plies(cls, plies: _Iterable[Ply]) -> Laminate:
+    def from_plies(cls, plies: Plies) -> Laminate:
         """The laminate of these plies, each (angle in degrees, thickness,
         Material), the first at the bottom."""
         made = []
@@ -446,7 +449,7 @@ class Laminate:
         distinct: Dict[Material, int] = {}
         for _, _, ply_material in plies:
             distinct.setdefault(ply_material, len(distinct))
-        self._core = _core.Laminate(
+        self._core = _core.make_laminate(
             [p[0] for p in plies], [p[1] for p in plies], [m._numbers() for m in distinct],
             [distinct[p[2]] for p in plies])
         self._angles = np.array([p[0] for p in plies], dtype=np.float64)
