@@ -14,14 +14,14 @@ Words and order are those of plyrupt-calc:
   stress     (SIGxx, SIGyy, TAUxy) in the loading axes, fibres at `degrees`
              from x, counter-clockwise positive
 
-All arithmetic is single precision; every array of numbers returned is
-float32. Arguments of any precision are taken (float64 included) and
-rounded to float32 first.
+The single-ply functions work in single precision; every array of numbers
+they return is float32. Arguments of any precision are taken (float64
+included) and rounded to float32 first. The laminate (Material, material,
+Laminate) works in double precision, as the C++ laminate library does.
 
 Functions: strength_ratio, envelope, single_angle, materials.
 FAILURE_MODES: the words of strength_ratio's failure-mode codes.
-
-Laminates (double precision; see Laminate): Material, material, Laminate.
+Laminates: Material, material, Laminate.
 """
 
 # The annotations stay text at run time: help() and inspect.signature() show
