@@ -20,6 +20,7 @@
 #include "ratio_arrays.h"
 #include "request/criterion_words.h"
 #include "request/laminate_words.h"
+#include "thread_split.h"
 
 namespace py = pybind11;
 
@@ -37,8 +38,11 @@ constexpr std::size_t kMaterialNumbers = 13;
 constexpr py::ssize_t kResultants = 6;
 constexpr py::ssize_t kFaces = 3;
 constexpr py::ssize_t kComponents = 3;
-// More threads than this are as many as a loop over load cases can use.
-constexpr std::size_t kMostThreads = 1024;
+// Load cases go to the library a block at a time, each block's loads and
+// failures small enough to stay in the processor's cache.
+constexpr std::size_t kCasesPerBlock = 4096;
+// Each thread's blocks are its own: the library is not to share them out.
+constexpr LoadCaseOptions kOneThread{1};
 
 // What a Python call must give up when the library refuses.
 template <typename T>
@@ -93,10 +97,18 @@ Broadcast float64_broadcast(const py::array& numbers, const Shape& shape) {
 
 // Load cases from the arrays of the Python call: `loads` of last axis 6
 // (nx, ny, nxy, mx, my, mxy) and the temperature and moisture change, the
-// three broadcast together.
+// three broadcast together. The arrays are read case by case, so that no
+// copy of every case is made.
 struct LoadCases {
   Shape shape;  // of the cases: loads.shape[:-1] broadcast with the others
-  std::vector<LaminateLoad> loads;
+  std::size_t count;
+  Broadcast resultants;
+  Broadcast temperature;
+  Broadcast moisture;
+  LaminateLoad at(std::size_t i) const {
+    const double* n = resultants.array.data() + (resultants.single ? 0 : kResultants * i);
+    return LaminateLoad{n[0], n[1], n[2], n[3], n[4], n[5], temperature.at(i), moisture.at(i)};
+  }
 };
 LoadCases load_cases(const py::object& loads_value, const py::object& temperature,
                      const py::object& moisture) {
@@ -121,19 +133,13 @@ LoadCases load_cases(const py::object& loads_value, const py::object& temperatur
   }
   Shape resultant_shape = shape;
   resultant_shape.push_back(kResultants);
-  const Broadcast resultants = float64_broadcast(loads, resultant_shape);
-  const Broadcast dts = float64_broadcast(dt, shape);
-  const Broadcast dcs = float64_broadcast(dc, shape);
-  LoadCases cases{shape, std::vector<LaminateLoad>(static_cast<std::size_t>(element_count(shape)))};
-  const double* r = resultants.array.data();
-  {
-    py::gil_scoped_release free;
-    for (std::size_t i = 0; i < cases.loads.size(); ++i) {
-      const double* n = resultants.single ? r : r + kResultants * i;
-      cases.loads[i] = LaminateLoad{n[0], n[1], n[2], n[3], n[4], n[5], dts.at(i), dcs.at(i)};
-    }
-  }
-  return cases;
+  // A single load (six numbers) is one case however many the others make.
+  Broadcast resultants = element_count(shape_of(loads)) == kResultants
+                             ? Broadcast{float64_array(loads), true}
+                             : float64_broadcast(loads, resultant_shape);
+  const auto count = static_cast<std::size_t>(element_count(shape));
+  return LoadCases{shape, count, std::move(resultants), float64_broadcast(dt, shape),
+                   float64_broadcast(dc, shape)};
 }
 
 Shape with_axes(Shape shape, std::initializer_list<py::ssize_t> axes) {
@@ -207,8 +213,8 @@ class LaminateCore {
     py::array_t<double> result(with_axes(cases.shape, {kResultants}));
     double* cells = result.mutable_data();
     py::gil_scoped_release free;
-    for (const LaminateLoad& load : cases.loads) {
-      const MidplaneResponse r = midplane_response(analysis_, load);
+    for (std::size_t i = 0; i < cases.count; ++i) {
+      const MidplaneResponse r = midplane_response(analysis_, cases.at(i));
       for (const Vector3* v : {&r.strain, &r.curvature}) {
         for (const double value : *v) *cells++ = value;
       }
@@ -228,8 +234,8 @@ class LaminateCore {
     py::array_t<double> result(with_axes(cases.shape, {plies, kFaces, kComponents}));
     double* cells = result.mutable_data();
     py::gil_scoped_release free;
-    for (const LaminateLoad& load : cases.loads) {
-      const LaminateResponse r = laminate_response(analysis_, load);
+    for (std::size_t i = 0; i < cases.count; ++i) {
+      const LaminateResponse r = laminate_response(analysis_, cases.at(i));
       for (const PlyResponse& ply : r.plies) {
         for (const FaceResponse& face : ply.faces) {
           const Vector3& v = strains ? (material_axes ? face.strain_12 : face.strain_xy)
@@ -265,18 +271,33 @@ class LaminateCore {
     double* margins = margin.mutable_data();
     {
       py::gil_scoped_release free;
-      std::vector<LoadCaseFailure> failures(cases.loads.size());
-      const LoadCaseOptions options{static_cast<unsigned>(std::min(threads, kMostThreads))};
-      for (const Criterion criterion : criteria) {
-        first_ply_failures(criterion, analysis_, cases.loads, failures, options);
-        for (const LoadCaseFailure& f : failures) {
-          *ratio++ = f.ratio;
-          *ply++ = static_cast<std::int32_t>(f.ply);
-          *face++ = face_code(f.face);
-          *mode++ = mode_code(f.mode);
-          if (safety) *margins++ = margin_of_safety(f.ratio, *safety);
+      const std::size_t count = cases.count;
+      // Each thread takes a slice of the cases, a block at a time: the
+      // block's loads made, their failures found on that thread, written
+      // out. Any split gives the same bits.
+      const auto work = [&](std::size_t begin, std::size_t end) {
+        std::vector<LaminateLoad> loads(std::min(end - begin, kCasesPerBlock));
+        std::vector<LoadCaseFailure> failures(loads.size());
+        for (std::size_t block = begin; block < end; block += kCasesPerBlock) {
+          const std::size_t size = std::min(end - block, kCasesPerBlock);
+          for (std::size_t i = 0; i < size; ++i) loads[i] = cases.at(block + i);
+          const std::span<const LaminateLoad> these(loads.data(), size);
+          const std::span<LoadCaseFailure> found(failures.data(), size);
+          for (std::size_t c = 0; c < criteria.size(); ++c) {
+            first_ply_failures(criteria[c], analysis_, these, found, kOneThread);
+            const std::size_t at = c * count + block;
+            for (std::size_t i = 0; i < size; ++i) {
+              const LoadCaseFailure& f = found[i];
+              ratio[at + i] = f.ratio;
+              ply[at + i] = static_cast<std::int32_t>(f.ply);
+              face[at + i] = face_code(f.face);
+              mode[at + i] = mode_code(f.mode);
+              if (safety) margins[at + i] = margin_of_safety(f.ratio, *safety);
+            }
+          }
         }
-      }
+      };
+      split_across_threads(count, threads, work);
     }
     py::dict result;
     result["ratio"] = columns.ratio;
@@ -291,7 +312,7 @@ class LaminateCore {
                     double discount, const std::string& stop) const {
     const std::vector<Criterion> criteria = criteria_argument(criterion_word);
     const LoadCases cases = load_cases(load_value, py::int_(0), py::int_(0));
-    if (cases.loads.size() != 1 || !cases.shape.empty()) {
+    if (!cases.shape.empty()) {
       throw py::value_error("load must be one load case of 6 resultants; its cases' shape is " +
                             shape_text(cases.shape));
     }
@@ -302,7 +323,7 @@ class LaminateCore {
     std::vector<LastPlyFailure> outcomes;
     std::size_t events = 0;
     for (const Criterion criterion : criteria) {
-      outcomes.push_back(accepted(last_ply_failure(criterion, analysis_, cases.loads[0], options)));
+      outcomes.push_back(accepted(last_ply_failure(criterion, analysis_, cases.at(0), options)));
       events = std::max(events, outcomes.back().events.size());
     }
     // With every criterion the lists of events are padded to the longest
@@ -339,15 +360,16 @@ class LaminateCore {
       throw py::type_error("directions must be a whole number, not " +
                            py::repr(directions_value).cast<std::string>());
     }
-    const auto directions = directions_value.cast<long long>();
-    if (directions < 1 || static_cast<std::size_t>(directions) > kMaxEnvelopeDirections) {
+    const py::int_ wanted = py::reinterpret_steal<py::int_>(PyNumber_Index(directions_value.ptr()));
+    if (!wanted) throw py::error_already_set();
+    if (wanted < py::int_(1) || wanted > py::int_(kMaxEnvelopeDirections)) {
       throw py::value_error("directions must be a whole number from 1 to " +
                             std::to_string(kMaxEnvelopeDirections) + ", not " +
-                            std::to_string(directions));
+                            py::repr(wanted).cast<std::string>());
     }
+    const auto directions = wanted.cast<std::size_t>();
     const EnvelopePlane plane{accepted(load_component_from_text(x)),
-                              accepted(load_component_from_text(y)),
-                              static_cast<std::size_t>(directions)};
+                              accepted(load_component_from_text(y)), directions};
     std::vector<std::vector<EnvelopePoint>> kinds_of_points;
     for (const Criterion criterion : criteria) {
       std::vector<EnvelopePoint> points = accepted(first_ply_envelope(criterion, analysis_, plane));
@@ -376,7 +398,7 @@ class LaminateCore {
         columns.ply.mutable_data()[at] = static_cast<std::int32_t>(p.ply);
         columns.face.mutable_data()[at] = face_code(p.face);
         columns.mode.mutable_data()[at] = mode_code(p.mode);
-        kind.mutable_data()[at] = n < static_cast<std::size_t>(directions) ? 0 : 1;
+        kind.mutable_data()[at] = n < directions ? 0 : 1;
       }
     }
     py::dict result;

@@ -104,6 +104,16 @@ def test_arrays_of_any_layout_and_none_at_all():
     assert lam.ply_stresses(np.zeros((2, 0, 6))).shape == (2, 0, 4, 3, 3)
 
 
+def test_threads_share_many_cases_alike():
+    lam = plyrupt.Laminate("[0/±45/90]s", plyrupt.material("as4-3501-6"), 0.125)
+    loads = np.random.default_rng(7).uniform(-500, 500, (70_000, 6))
+    one = lam.first_ply_failure(loads, "all", temperature_change=-100, threads=1)
+    two = lam.first_ply_failure(loads, "all", temperature_change=-100, threads=2)
+    assert all(np.array_equal(one[key], two[key]) for key in one)
+    assert one["ratio"][2, 69_999] == lam.first_ply_failure(loads[69_999], "tsai-wu",
+                                                            temperature_change=-100)["ratio"]
+
+
 def test_faces_that_never_fail():
     lam = plyrupt.Laminate("[0/90]s", PLAIN, 1)
     got = lam.first_ply_failure(np.zeros((2, 6)), "all")
@@ -183,6 +193,9 @@ SOUND = plyrupt.Laminate("[0/90]s", PLAIN, 1)
     (lambda: SOUND.envelope("nx", "sx", "tsai-wu"), ValueError, "nx"),
     (lambda: SOUND.envelope("nx", "nz", "tsai-wu"), ValueError, "nz"),
     (lambda: SOUND.envelope("nx", "ny", "tsai-wu", directions=0), ValueError, "directions"),
+    (lambda: SOUND.envelope("nx", "ny", "tsai-wu", directions=10**30), ValueError, "directions"),
+    (lambda: SOUND.envelope("nx", "ny", "tsai-wu", directions=36.0), TypeError, "directions"),
+    (lambda: plyrupt.Laminate([], PLAIN, 1), ValueError, "ply"),
 ])
 def test_bad_input_is_named(make, error, words):
     with pytest.raises(error) as raised:
