@@ -109,13 +109,16 @@ bench-web: web
 
 # The first-ply failure of a million laminate load cases by the library, on
 # one thread and on every processor, against the same definitions in numpy
-# (Debian's python3 and python3-numpy), and the micro-benchmark of it.
+# (Debian's python3 and python3-numpy), and by the Python module where it is
+# built; then the micro-benchmark of the library.
 BENCH_DIR := build/bench
 bench-laminate: deps-test
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DPLYRUPT_BUILD_TESTS=OFF \
 	  -DPython3_EXECUTABLE=/usr/bin/python3 > /dev/null
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench_laminate bench_laminate_compare
-	/usr/bin/python3 bench/laminate_bench.py $(BENCH_DIR)/bench/bench_laminate_compare
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench_laminate bench_laminate_compare \
+	  $$(grep -q '^PLYRUPT_PYTHON3:' $(BENCH_DIR)/CMakeCache.txt && echo plyrupt_python)
+	PYTHONPATH=$(abspath $(BENCH_DIR))/python \
+	  /usr/bin/python3 bench/laminate_bench.py $(BENCH_DIR)/bench/bench_laminate_compare
 	$(BENCH_DIR)/bench/bench_laminate
 
 # The Debian packages of the Release build (cpack -G DEB), left in

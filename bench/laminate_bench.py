@@ -15,12 +15,20 @@ product for the stresses in the fibre axes and the Tsai-Wu criterion over
 whole arrays, the least ratio kept. It checks that both agree to a relative
 1e-12 and prints both times (numpy's the best of 3) and their ratio.
 
+Where the Python module plyrupt can be imported (PYTHONPATH holding a build
+tree's python folder), it also times plyrupt.Laminate.first_ply_failure
+over the same million cases, on one thread and on every processor (best of
+5), checks that its ratios are the library's to the bit, and times one
+call of a single load case: the module's own cost per call (the best and
+the median of 20 rounds of 2000 calls).
+
   make bench-laminate
 
-builds the program (Release, build/bench) and runs this with Debian's
-python3; by hand:
+builds the program and the module (Release, build/bench) and runs this
+with Debian's python3; by hand:
 
-  /usr/bin/python3 bench/laminate_bench.py build/bench/bench/bench_laminate_compare
+  PYTHONPATH=build/bench/python \
+    /usr/bin/python3 bench/laminate_bench.py build/bench/bench/bench_laminate_compare
 """
 
 import os
@@ -82,6 +90,41 @@ def numpy_first_ply_ratios(loads):
     return least
 
 
+def time_module(loads, ours, numpy_time):
+    """The Python module over the same cases, and its cost per call."""
+    try:
+        import plyrupt
+    except ImportError:
+        print("the Python module plyrupt is not on PYTHONPATH: not timed")
+        return
+    laminate = plyrupt.Laminate(list(ANGLES), plyrupt.material("as4-3501-6"), THICKNESS)
+    processors = len(os.sched_getaffinity(0))
+    times = {}
+    for threads in (1, processors):
+        best = float("inf")
+        for _ in range(5):
+            start = time.perf_counter()
+            found = laminate.first_ply_failure(loads, "tsai-wu", threads=threads)
+            best = min(best, time.perf_counter() - start)
+        times[threads] = best
+        if not np.array_equal(found["ratio"], ours):
+            sys.exit("the module's ratios are not the library's")
+    one_case = loads[0].copy()
+    rounds = []
+    for _ in range(20):
+        start = time.perf_counter()
+        for _ in range(2000):
+            laminate.first_ply_failure(one_case, "tsai-wu")
+        rounds.append((time.perf_counter() - start) / 2000)
+    cases = len(loads)
+    print("Python module, plyrupt.Laminate.first_ply_failure (ratios equal to the library's):")
+    for threads, seconds in times.items():
+        print(f"  {threads} thread(s): {seconds * 1e3:8.1f} ms  "
+              f"{cases / seconds / 1e6:6.2f} million cases/s  numpy / module {numpy_time / seconds:.1f}")
+    print(f"  one load case per call: {min(rounds) * 1e6:.1f} µs best, "
+          f"{float(np.median(rounds)) * 1e6:.1f} µs median")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: laminate_bench.py PATH/TO/bench_laminate_compare")
@@ -114,6 +157,7 @@ def main():
     print(f"  largest relative difference: {worst:.2e}")
     if not worst <= 1e-12:
         sys.exit("the numpy ratios differ from the library's by more than 1e-12")
+    time_module(loads, ours, best)
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #include "arguments.h"
 #include "formats/envelope_format.h"
 #include "formats/materials.h"
+#include "laminate_arrays.h"
 #include "plyrupt/criteria.h"
 #include "plyrupt/version.h"
 #include "ratio_arrays.h"
@@ -125,4 +126,5 @@ PYBIND11_MODULE(_core, module) {
   module.def("single_angle", &single_angle_array, "plyrupt.single_angle's work.",
              py::arg("criterion"), py::arg("degrees"), py::arg("strengths"));
   module.def("materials", &material_table, "plyrupt.materials's work.");
+  add_laminate_functions(module);
 }

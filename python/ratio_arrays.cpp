@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "array_shapes.h"
 #include "plyrupt/criteria.h"
 #include "request/criterion_words.h"
 #include "thread_split.h"
@@ -22,7 +23,6 @@ static_assert(sizeof(StressState) == 3 * sizeof(float) && alignof(StressState) =
 static_assert(sizeof(FailurePair) == 2 * sizeof(float) && alignof(FailurePair) == alignof(float));
 
 using FloatArray = py::array_t<float, py::array::c_style | py::array::forcecast>;
-using Shape = std::vector<py::ssize_t>;
 
 // The code of a failure mode in the modes array: its place in
 // plyrupt.FAILURE_MODES, -1 where the ratio has none (+inf or NaN).
@@ -33,15 +33,6 @@ constexpr std::int8_t kNoMode = -1;
 // destroyed, so nothing is left to release after the interpreter has gone.
 const py::object* numpy_asarray = nullptr;
 const py::object* numpy_broadcast_to = nullptr;
-
-std::string shape_text(const Shape& shape) {
-  std::string text = "(";
-  for (std::size_t i = 0; i < shape.size(); ++i) {
-    text += std::to_string(shape[i]);
-    if (shape.size() == 1 || i + 1 < shape.size()) text += shape.size() == 1 ? "," : ", ";
-  }
-  return text + ")";
-}
 
 // `value` as a C-contiguous, aligned float32 array in the machine's byte
 // order: the array itself where it is one already, a converted copy
@@ -55,29 +46,6 @@ FloatArray float32_array(const py::handle& value) {
     array = FloatArray::ensure(array.attr("copy")());
   }
   return array;
-}
-
-Shape shape_of(const py::array& array) {
-  return Shape(array.shape(), array.shape() + array.ndim());
-}
-
-py::ssize_t element_count(const Shape& shape) {
-  py::ssize_t count = 1;
-  for (const py::ssize_t extent : shape) count *= extent;
-  return count;
-}
-
-// numpy's broadcasting of two shapes: aligned at their last axes, each pair
-// of extents equal or one of them 1; nothing where they do not broadcast.
-std::optional<Shape> broadcast_shape(const Shape& a, const Shape& b) {
-  Shape shape(std::max(a.size(), b.size()));
-  for (std::size_t i = 0; i < shape.size(); ++i) {
-    const py::ssize_t from_a = i < a.size() ? a[a.size() - 1 - i] : 1;
-    const py::ssize_t from_b = i < b.size() ? b[b.size() - 1 - i] : 1;
-    if (from_a != from_b && from_a != 1 && from_b != 1) return std::nullopt;
-    shape[shape.size() - 1 - i] = from_a == 1 ? from_b : from_a;
-  }
-  return shape;
 }
 
 // `numbers` as contiguous float32 holding `count` values laid out as

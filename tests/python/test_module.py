@@ -13,7 +13,9 @@ import pytest
 import plyrupt
 
 FUNCTIONS = ["envelope", "materials", "single_angle", "strength_ratio"]
-PUBLIC = sorted(FUNCTIONS + ["Criterion", "FAILURE_MODES", "LoadWord", "Strengths"])
+LAMINATE_NAMES = ["Axes", "Laminate", "LoadComponentWord", "Material", "StopRule", "material"]
+PUBLIC = sorted(FUNCTIONS + LAMINATE_NAMES + ["Criterion", "FAILURE_MODES", "LoadWord",
+                                              "Strengths"])
 
 
 def test_version_is_the_projects():

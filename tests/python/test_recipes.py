@@ -59,3 +59,14 @@ def test_material_axes_recipe():
     words = [[plyrupt.FAILURE_MODES[m] for m in pair] for pair in names["modes"].tolist()]
     assert words == [["matrix-tension", "matrix-compression"],
                      ["fibre-compression", "fibre-tension"]]
+
+
+# The laminate example: 100 000 random load cases of [0/±45/90]s, one ratio
+# each; the least is the case the example names.
+def test_laminate_example():
+    names = {}
+    exec(recipe("plyrupt.Laminate("), names)
+    found = names["found"]
+    assert found["ratio"].shape == found["mode"].shape == (100_000,)
+    assert names["lam"].abd().shape == (6, 6)
+    assert (found["ratio"] > 0).all() and (found["mode"] >= 0).all()

@@ -31,6 +31,14 @@ criterion: plyrupt.Criterion = "all"
 load: plyrupt.LoadWord = "plane"
 words: tuple[str, ...] = plyrupt.FAILURE_MODES
 name, (sig11_plus, *rest), = next(iter(plyrupt.materials().items()))
+lam = plyrupt.Laminate("[0/±45/90]s", plyrupt.material("as4-3501-6"), 0.125)
+mine = plyrupt.Material(e1=1e5, e2=1e4, g12=5e3, nu12=0.3, strengths=strengths, alpha=(1e-6, 3e-5))
+other = plyrupt.Laminate.from_plies([(0, 0.2, mine), (90.0, 0.1, mine)])
+failure = lam.first_ply_failure(np.zeros((10, 6)), "all", temperature_change=-150, threads=2)
+z: npt.NDArray[np.float64] = lam.z
+stress: npt.NDArray[np.float64] = lam.ply_stresses([1.0] * 6, axes="laminate")
+events = lam.last_ply_failure([1.0] * 6, "tsai-wu", stop="all")["level"]
+points = lam.envelope("nx", "sxy", "tsai-hill", directions=36, last_ply=True)
 reveal_type(ratios)
 reveal_type(modes)
 plyrupt.strength_ratio("tsai_wu", 30, [1.0, 0.0, 0.0], strengths)  # refused
@@ -38,6 +46,9 @@ plyrupt.strength_ratio("tsai-wu", 30, [1.0, 0.0, 0.0], "1500")  # refused
 plyrupt.strength_ratio("tsai-wu", 30, [1.0, 0.0, 0.0], strengths, threads=2.5)  # refused
 plyrupt.envelope("tsai-wu", "uniaxial", strengths)  # refused
 plyrupt.single_angle("tsai-wu", 30, strengths, 1)  # refused
+lam.ply_stresses([1.0] * 6, axes="xy")  # refused
+lam.envelope("nx", "nz", "tsai-wu")  # refused
+plyrupt.Material(e1=1, e2=1, g12=1, nu12=0, strengths=strengths, colour="red")  # refused
 bad: npt.NDArray[np.float32] = plyrupt.strength_ratio("tsai-wu", 0, [1.0, 0.0, 0.0], strengths, modes=True)  # refused
 '''
 
