@@ -248,12 +248,27 @@ struct FlexuralConstants {
 [[nodiscard]] PLYRUPT_API FlexuralConstants flexural_constants(const Matrix6& compliance,
                                                                double thickness);
 
+// The linear maps from a load to the material-axis stresses (sigma1, sigma2,
+// tau12) at one ply face: row i of `mechanical` is sigma_i per unit nx, ny,
+// nxy, mx, my, mxy; `thermal` and `moisture` the stresses of a unit
+// temperature and moisture change (the laminate free to deform, the ply's
+// own free strain taken off).
+struct FaceStressMap {
+  std::array<Vector6, 3> mechanical;
+  Vector3 thermal;
+  Vector3 moisture;
+};
+
 // Everything about a laminate that does not depend on the load.
 struct LaminateAnalysis {
   Laminate laminate;
   LaminateStiffness stiffness;
   Matrix6 compliance;  // the inverse of stiffness.abd()
   EngineeringConstants constants;
+  // The map of every ply face, 3·k + f for ply k's bottom (f = 0), middle
+  // (1) and top (2): worked out once here, they serve every load case that
+  // first_ply_failure() and first_ply_failures() are given.
+  std::vector<FaceStressMap> face_maps;
 };
 // Refused when the stiffness cannot be inverted (see invert_stiffness).
 [[nodiscard]] PLYRUPT_API Result<LaminateAnalysis> analyse_laminate(const Laminate& laminate);

@@ -15,14 +15,18 @@
 
 namespace plyrupt {
 
-struct FaceMap {
-  std::array<Vector6, 3> mechanical;  // row i: sigma_i per unit nx, ny, nxy, mx, my, mxy
-  Vector3 thermal;                    // per unit temperature change
-  Vector3 moisture;                   // per unit moisture change
-};
+using FaceMap = FaceStressMap;
 
-// The map of ply `ply`'s `face`.
+// The map of ply `ply`'s `face`, worked out from the analysis's laminate,
+// stiffness and compliance; analyse_laminate() keeps them all in
+// face_maps.
 [[nodiscard]] FaceMap face_map(const LaminateAnalysis& analysis, std::size_t ply, PlyFace face);
+
+// Ply `ply`'s `face` map as the analysis keeps it.
+inline const FaceMap& kept_face_map(const LaminateAnalysis& analysis, std::size_t ply,
+                                    PlyFace face) {
+  return analysis.face_maps[3 * ply + static_cast<std::size_t>(face)];
+}
 
 // The stress of the six resultants: each row summed from nx to mxy.
 inline double mechanical_stress(const Vector6& row, double nx, double ny, double nxy, double mx,

@@ -295,7 +295,7 @@ FirstPlyFaces first_ply_faces(Criterion criterion, const LaminateAnalysis& analy
   for (std::size_t k = 0; k < plies; ++k) {
     const FaceStrengths strengths = face_strengths(analysis.laminate.plies()[k].material);
     for (const PlyFace face : {PlyFace::kBottom, PlyFace::kTop}) {
-      faces.maps.push_back(face_map(analysis, k, face));
+      faces.maps.push_back(kept_face_map(analysis, k, face));
       faces.strengths.push_back(strengths);
     }
   }

@@ -39,7 +39,7 @@ std::vector<PlyRatios> ply_ratios(Criterion criterion, const LaminateAnalysis& a
     const FaceStrengths strengths = face_strengths(analysis.laminate.plies()[k].material);
     PlyRatios ply{};
     for (std::size_t f = 0; f < 3; ++f) {
-      const FaceMap map = face_map(analysis, k, kFaces[f]);
+      const FaceMap& map = kept_face_map(analysis, k, kFaces[f]);
       ply.faces[f] =
           face_failure(criterion, strengths, fixed_stress(map, load), mechanical_stress(map, load));
     }

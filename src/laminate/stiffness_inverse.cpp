@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "laminate/face_map.h"
 #include "laminate/value_text.h"
 #include "plyrupt/laminate.h"
 
@@ -85,7 +86,14 @@ Result<LaminateAnalysis> analyse_laminate(const Laminate& laminate) {
   Result<Matrix6> compliance = invert_stiffness(stiffness.abd());
   if (!compliance.has_value()) return Refusal{compliance.refusal()};
   const EngineeringConstants constants = engineering_constants(*compliance, laminate.thickness());
-  return LaminateAnalysis{laminate, std::move(stiffness), *compliance, constants};
+  LaminateAnalysis analysis{laminate, std::move(stiffness), *compliance, constants, {}};
+  analysis.face_maps.reserve(3 * laminate.ply_count());
+  for (std::size_t k = 0; k < laminate.ply_count(); ++k) {
+    for (const PlyFace face : {PlyFace::kBottom, PlyFace::kMiddle, PlyFace::kTop}) {
+      analysis.face_maps.push_back(face_map(analysis, k, face));
+    }
+  }
+  return analysis;
 }
 
 }  // namespace plyrupt

@@ -11,8 +11,11 @@ DOC = pathlib.Path(os.environ["PLYRUPT_MODULE_SOURCE"]).parent / "docs" / "pytho
 
 
 def recipe(marker):
-    """The Python block of the guide holding `marker`."""
+    """The Python block of the guide holding `marker`. The Dask recipe is
+    not among them: it needs a cluster's address, and test_dask.py runs
+    the same calls on a local cluster."""
     blocks = re.findall(r"```python\n(.*?)```", DOC.read_text(), re.DOTALL)
+    blocks = [block for block in blocks if "import distributed" not in block]
     found = [block for block in blocks if marker in block]
     assert len(found) == 1, f"{len(found)} blocks hold {marker!r}"
     return found[0]
