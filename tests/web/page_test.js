@@ -81,6 +81,15 @@ function plotOptions(set) {
   return options;
 }
 
+// What an XML parser (the browser's) finds wrong with a downloaded SVG, or
+// null.
+async function xmlProblem(page, bytes) {
+  return page.evaluate((text) => {
+    const error = new DOMParser().parseFromString(text, 'image/svg+xml').querySelector('parsererror');
+    return error ? error.textContent : null;
+  }, bytes.toString());
+}
+
 test('every download equals what the programs write, for every load and criterion', async () => {
   for (const set of SETS) {
     for (const [n, load] of set.loads.entries()) {
@@ -90,6 +99,7 @@ test('every download equals what the programs write, for every load and criterio
         assert.ok(csv.equals(nativeCsv), `envelope.csv, ${set.strengths} ${load}`);
         const svg = await b.download(tab, 'envelope.svg');
         assert.ok(svg.equals(b.runPlot(t, nativeCsv, plotOptions(set))), `envelope.svg, ${load}`);
+        assert.equal(await xmlProblem(tab.page, svg), null, `envelope.svg, ${load}`);
         for (const [i, criterion] of CRITERIA.entries()) {
           const envelope = await b.download(tab, `Envelop-${criterion}.txt`);
           const answers = [...typedStrengths(set), '2', MENU[load[0]], ...load.slice(1), String(i + 1), ''];
@@ -606,6 +616,14 @@ test('the figure as PNG: plyrupt-plot\'s SVG at twice its size', async () => {
     // The IHDR chunk: width and height, big-endian, after its length and name.
     assert.equal(png.readUInt32BE(16), 2 * Number(width));
     assert.equal(png.readUInt32BE(20), Math.round(2 * Number(height)));
+  });
+});
+
+test('a crafted link\'s U+FFFE and U+FFFF in the unit leave the SVG one that XML parsers read', async () => {
+  await withTab('#strengths=1500,1200,40,200,70&units=M%EF%BF%BEPa%EF%BF%BF&lang=en', async (tab) => {
+    const svg = await b.download(tab, 'envelope.svg');
+    assert.equal(await xmlProblem(tab.page, svg), null);
+    assert.match(svg.toString(), /\(MPa\)<\/text>/);
   });
 });
 
