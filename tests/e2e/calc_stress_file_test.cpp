@@ -1,7 +1,7 @@
 // The built plyrupt-calc's --stress-file as a shell runs it: a table of
 // stress states through a pipe, against ratios worked by hand and against
 // what --stress writes for each state alone; --angle for a table without an
-// angle column; and the tables that are refused, with their line.
+// angle column; and refused tables, each with its line.
 //
 // The strengths are X = 1500, X' = 1200, Y = 40, Y' = 200, S = 70. With the
 // fibres at 0 degrees a state of sigma1 alone fails at X/sigma1 and, reversed,
