@@ -15,14 +15,6 @@ namespace {
 constexpr float kLeastAngle = -90.0F;
 constexpr float kGreatestAngle = 90.0F;
 
-// The lines of the text, without their LF or CR LF, and without empty lines
-// at the end.
-std::vector<std::string_view> csv_lines(std::string_view text) {
-  std::vector<std::string_view> lines = split_lines(text);
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
-}
-
 bool is_header(std::string_view line) {
   const std::optional<std::vector<std::string>> fields = split_csv_record(line);
   if (!fields || fields->size() != kEnvelopeCsvColumns.size()) return false;
@@ -127,14 +119,10 @@ Envelope csv_envelope(Criterion criterion, const EnvelopeLoad& load, const std::
   return envelope;
 }
 
-bool starts_as_envelope_csv(std::string_view text) {
-  std::string_view first = text.substr(0, text.find('\n'));
-  if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
-  return is_header(first);
-}
+bool starts_as_envelope_csv(std::string_view text) { return is_header(first_line(text)); }
 
 Result<std::vector<Envelope>> parse_envelope_csv(std::string_view text, const std::string& source) {
-  const std::vector<std::string_view> lines = csv_lines(text);
+  const std::vector<std::string_view> lines = lines_to_last_text(text);
   auto fail = [&](std::size_t line_number, const std::string& what) {
     return Refusal{source + ":" + std::to_string(line_number) + ": " + what};
   };

@@ -26,19 +26,6 @@ std::string header_of(std::span<const std::string_view> columns) {
   return line;
 }
 
-std::string_view first_line(std::string_view text) {
-  std::string_view first = text.substr(0, text.find('\n'));
-  if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
-  return first;
-}
-
-// The lines without their line ends and without empty lines at the end.
-std::vector<std::string_view> csv_lines(std::string_view text) {
-  std::vector<std::string_view> lines = split_lines(text);
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
-}
-
 // A number of the file: a decimal, inf, -inf or nan.
 std::optional<double> number_of(const std::string& text) {
   double value = 0.0;
@@ -81,7 +68,7 @@ bool starts_as_through_thickness_csv(std::string_view text) {
 
 Result<LaminateEnvelopeTable> parse_laminate_envelope_csv(std::string_view text,
                                                           const std::string& source) {
-  const std::vector<std::string_view> lines = csv_lines(text);
+  const std::vector<std::string_view> lines = lines_to_last_text(text);
   auto fail = [&](std::size_t line, const std::string& what) {
     return Refusal{source + ":" + std::to_string(line) + ": " + what};
   };
@@ -127,7 +114,7 @@ Result<LaminateEnvelopeTable> parse_laminate_envelope_csv(std::string_view text,
 
 Result<ThroughThicknessTable> parse_through_thickness_csv(std::string_view text,
                                                           const std::string& source) {
-  const std::vector<std::string_view> lines = csv_lines(text);
+  const std::vector<std::string_view> lines = lines_to_last_text(text);
   auto fail = [&](std::size_t line, const std::string& what) {
     return Refusal{source + ":" + std::to_string(line) + ": " + what};
   };

@@ -10,17 +10,12 @@
 #include "formats/ply_table.h"
 #include "request/laminate_words.h"
 #include "request/word_list.h"
+#include "textio/reading/text_lines.h"
 
 namespace plyrupt {
 namespace {
 
 std::string line_text(std::size_t line) { return "line " + std::to_string(line) + ": "; }
-
-// The line without its LF or CR LF.
-std::string_view without_line_end(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
 
 // Where each of the table's columns stands in a record.
 using ColumnPlaces = std::array<std::size_t, kPlyTableColumns.size()>;
@@ -66,12 +61,9 @@ Result<double> number_in(const std::vector<std::string>& fields, const ColumnPla
 Result<PlyTable> plies_from_table_text(std::string_view text) {
   PlyTable table;
   std::optional<ColumnPlaces> places;
-  std::size_t line = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::string_view record = without_line_end(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    ++line;
+  const std::vector<std::string_view> lines = split_lines(text);
+  for (std::size_t line = 1; line <= lines.size(); ++line) {
+    const std::string_view record = lines[line - 1];
     if (record.empty()) continue;
     const std::optional<std::vector<std::string>> fields = split_csv_record(record);
     if (!fields) return Refusal{line_text(line) + "a quote misplaced or left open", "not-a-number"};

@@ -12,6 +12,12 @@ namespace plyrupt {
 // The lines of `text`, without their line ends; the last line may lack one.
 std::vector<std::string_view> split_lines(std::string_view text);
 
+// The same without the empty lines at the end, as a CSV reader takes them.
+std::vector<std::string_view> lines_to_last_text(std::string_view text);
+
+// The first line of `text` without its line end.
+std::string_view first_line(std::string_view text);
+
 // `text` without its leading and trailing blanks.
 std::string_view trim_blanks(std::string_view text);
 
