@@ -45,7 +45,7 @@ async function main() {
     console.log(`page:    ${size} bytes (${(size / 1024).toFixed(0)} KB)`);
     if (tab.record.requests.length || tab.record.errors.length) throw new Error('requests or console errors');
     await tab.close();
-    if (median >= 8 || p95 >= 16 || size >= 400 * 1024) process.exitCode = 1;
+    if (median >= 8 || p95 >= 16 || size >= 600 * 1024) process.exitCode = 1;
   } finally {
     await chrome.close();
   }

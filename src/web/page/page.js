@@ -53,6 +53,42 @@
       noFigure: 'No hay figura: corrija los campos marcados.',
       decimalComma: 'Use el punto decimal: 1.5, no 1,5.',
       printed: 'Impreso el', typedValues: 'resistencias escritas', link: 'Enlace',
+      // The laminate view.
+      views: 'Vistas', tabPly: 'Lámina', tabLaminate: 'Laminado', lamPly: 'Laminado y material',
+      layup: 'Secuencia de apilado', badLayup: 'Secuencia no válida:',
+      layupHint: 'Láminas de abajo arriba, p. ej. [0/45/-45/90]s: ± o +- para un par, s simétrico, _n o ]n repite.',
+      plyThickness: 'Espesor de cada lámina',
+      e1: 'E1: módulo en la dirección de las fibras', e2: 'E2: módulo transversal a las fibras',
+      g12: 'G12: módulo de cortante en el plano', nu12: 'NU12: coeficiente de Poisson mayor',
+      lamUnits: 'Unidad de las figuras', lamLoads: 'Cargas del laminado',
+      nx: 'Nx: fuerza normal x por unidad de ancho', ny: 'Ny: fuerza normal y por unidad de ancho',
+      nxy: 'Nxy: fuerza cortante por unidad de ancho', mx: 'Mx: momento flector x por unidad de ancho',
+      my: 'My: momento flector y por unidad de ancho', mxy: 'Mxy: momento torsor por unidad de ancho',
+      dt: 'ΔT: cambio de temperatura', envX: 'Envolvente: eje horizontal', envY: 'Envolvente: eje vertical',
+      axes: 'Tensiones a través del espesor, en ejes', axesMaterial: 'del material (1, 2)',
+      axesLaminate: 'del laminado (x, y)', lamEnvelope: 'Envolvente de fallo del laminado',
+      lamHover: 'Pase el puntero o toque la figura para leer una dirección de carga; con el foco en la figura, las flechas la mueven una dirección, Re Pág y Av Pág quince, Inicio y Fin van a 0° y a la última.',
+      lastPlyButton: 'Calcular el fallo de la última lámina',
+      lastPlyRunning: (done, total) => `Calculando el fallo de la última lámina: ${done} de ${total}.`,
+      lastPlyDone: 'Fallo de la última lámina calculado: sus curvas van a trazos en la figura.',
+      lastPlyRefused: 'No hay fallo de la última lámina:',
+      lastPlyCaption: 'Fallo de la última lámina: cada rotura, en orden',
+      event: 'Rotura', level: 'Nivel de carga', ply: 'Lámina', face: 'Cara', mode: 'Modo', ratio: 'Factor',
+      ultimate: 'final', firstPly: 'Fallo de la primera lámina', plyTable: 'Lámina por lámina',
+      angleDeg: 'Ángulo (°)', zRange: 'z (abajo – arriba)', faceMode: 'cara, modo',
+      firstPlyMark: 'primera lámina', thickness: 'Tensiones a través del espesor',
+      thicknessOf: (axes) => `Tensiones de cada cara de cada lámina a través del espesor, en ejes ${axes === 'laminate' ? 'del laminado' : 'del material'}`,
+      direction: 'Dirección', samePlane: 'Elija dos componentes distintas.', typedProperties: 'propiedades escritas',
+      bottom: 'inferior', middle: 'media', top: 'superior',
+      'fibre-tension': 'tracción de las fibras', 'fibre-compression': 'compresión de las fibras',
+      'matrix-tension': 'tracción de la matriz', 'matrix-compression': 'compresión de la matriz',
+      'shear': 'cortante', 'first-ply': 'primera lámina', 'last-ply': 'última lámina',
+      neverFails: 'no falla', at: 'en',
+      json: 'Los resultados en JSON (plyrupt-calc --format json)',
+      lamCsv: 'La envolvente en CSV (plyrupt-calc --laminate-envelope)',
+      lamSvg: 'La envolvente en SVG (plyrupt-plot)', lamPng: 'La envolvente en PNG, al doble de tamaño',
+      thickSvg: 'Las tensiones a través del espesor en SVG (plyrupt-plot)',
+      thickPng: 'Las tensiones a través del espesor en PNG, al doble de tamaño',
     },
     en: {
       subtitle: 'failure envelope explorer', version: 'Version', language: 'Language',
@@ -99,6 +135,41 @@
       printed: 'Printed on', typedValues: 'typed strengths', link: 'Link',
       loadStress: 'Applied stress', positiveFailure: 'Failure, positive',
       negativeFailure: 'Failure, negative',
+      views: 'Views', tabPly: 'Ply', tabLaminate: 'Laminate', lamPly: 'Laminate and material',
+      layup: 'Layup', badLayup: 'Not a layup:',
+      layupHint: 'Plies from the bottom up, e.g. [0/45/-45/90]s: ± or +- for a pair, s symmetric, _n or ]n repeats.',
+      plyThickness: 'Ply thickness',
+      e1: 'E1: modulus along the fibres', e2: 'E2: modulus across the fibres',
+      g12: 'G12: in-plane shear modulus', nu12: 'NU12: major Poisson\'s ratio',
+      lamUnits: 'Unit on the figures', lamLoads: 'Laminate loads',
+      nx: 'Nx: normal force x per unit width', ny: 'Ny: normal force y per unit width',
+      nxy: 'Nxy: shear force per unit width', mx: 'Mx: bending moment x per unit width',
+      my: 'My: bending moment y per unit width', mxy: 'Mxy: twisting moment per unit width',
+      dt: 'ΔT: temperature change', envX: 'Envelope: horizontal axis', envY: 'Envelope: vertical axis',
+      axes: 'Stresses through the thickness, in axes', axesMaterial: 'material (1, 2)',
+      axesLaminate: 'laminate (x, y)', lamEnvelope: 'Laminate failure envelope',
+      lamHover: 'Hover over or tap the figure to read a load direction; with the figure focused, the arrow keys step it by one direction, Page Up and Page Down by fifteen, Home and End go to 0° and the last.',
+      lastPlyButton: 'Compute last-ply failure',
+      lastPlyRunning: (done, total) => `Computing last-ply failure: ${done} of ${total}.`,
+      lastPlyDone: 'Last-ply failure computed: its curves are dashed in the figure.',
+      lastPlyRefused: 'No last-ply failure:',
+      lastPlyCaption: 'Last-ply failure: each ply failure, in order',
+      event: 'Event', level: 'Load level', ply: 'Ply', face: 'Face', mode: 'Mode', ratio: 'Ratio',
+      ultimate: 'ultimate', firstPly: 'First-ply failure', plyTable: 'Ply by ply',
+      angleDeg: 'Angle (°)', zRange: 'z (bottom – top)', faceMode: 'face, mode',
+      firstPlyMark: 'first-ply', thickness: 'Stresses through the thickness',
+      thicknessOf: (axes) => `The stresses of each ply face through the thickness, in ${axes === 'laminate' ? 'laminate' : 'material'} axes`,
+      direction: 'Direction', samePlane: 'Choose two different components.', typedProperties: 'typed properties',
+      bottom: 'bottom', middle: 'middle', top: 'top',
+      'fibre-tension': 'fibre tension', 'fibre-compression': 'fibre compression',
+      'matrix-tension': 'matrix tension', 'matrix-compression': 'matrix compression',
+      'shear': 'shear', 'first-ply': 'first-ply', 'last-ply': 'last-ply',
+      neverFails: 'never fails', at: 'at',
+      json: 'The results as JSON (plyrupt-calc --format json)',
+      lamCsv: 'The envelope as CSV (plyrupt-calc --laminate-envelope)',
+      lamSvg: 'The envelope as SVG (plyrupt-plot)', lamPng: 'The envelope as PNG, at twice its size',
+      thickSvg: 'The stresses through the thickness as SVG (plyrupt-plot)',
+      thickPng: 'The stresses through the thickness as PNG, at twice its size',
     },
   };
 
@@ -112,6 +183,22 @@
   const FIELD_IDS = { k: 'k', k1: 'k1', k2: 'k2', angle: 'angle', strengths: 's11p', stress: 'sxx' };
   STRENGTH_FIELDS.forEach((id, i) => { FIELD_IDS[`strengths.${i + 1}`] = id; });
   STRESS_FIELDS.forEach((id, i) => { FIELD_IDS[`stress.${i + 1}`] = id; });
+  // The laminate view's fields, and the field of each key the module may
+  // refuse in a laminate state.
+  const STIFFNESS_FIELDS = ['e1', 'e2', 'g12', 'nu12'];
+  const LAM_STRENGTH_FIELDS = STRENGTH_FIELDS.map((id) => 'l-' + id);
+  const LOAD_FIELDS = ['nx', 'ny', 'nxy', 'mx', 'my', 'mxy'];
+  const LAM_FIELD_IDS = { layup: 'layup', material: 'l-material', stiffness: 'e1', strengths: 'l-s11p',
+    'ply-thickness': 'ply-thickness', load: 'nx', 'temperature-change': 'dt', 'laminate-envelope': 'env-x',
+    axes: 'axes' };
+  STIFFNESS_FIELDS.forEach((id, i) => { LAM_FIELD_IDS[`stiffness.${i + 1}`] = id; });
+  LAM_STRENGTH_FIELDS.forEach((id, i) => { LAM_FIELD_IDS[`strengths.${i + 1}`] = id; });
+  LOAD_FIELDS.forEach((id, i) => { LAM_FIELD_IDS[`load.${i + 1}`] = id; });
+  const LAM_DEFAULTS = {
+    layup: '[0/45/-45/90]s', material: 'as4-3501-6', stiffness: ['140000', '10000', '5000', '0.3'],
+    strengths: ['1500', '1200', '40', '200', '70'], thickness: '0.125', load: ['100', '50', '0', '0', '0', '0'],
+    dt: '0', plane: ['nx', 'ny'], axes: 'material', units: '',
+  };
   const DEFAULTS = {
     strengths: ['1500', '1200', '40', '200', '70'], criteria: ['tsai-wu'], load: 'uniaxial-x',
     k: '0.5', k1: '0.5', k2: '0.25', angle: '30', stress: ['100', '20', '10'], log: false,
@@ -123,6 +210,11 @@
   let wasm = null;
   let materials = [];
   let last = null;  // the last good state's texts
+  let view = 'ply';  // or 'laminate'
+  let plyMaterials = [];
+  let lamLast = null;  // the laminate view's last good state's texts
+  let lamDirection = null;  // the readout's direction, degrees
+  let heldText = null;  // the state text the module holds
   let readoutAngle = null;
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
@@ -173,7 +265,10 @@
   // module took the state.
   function setState(text) {
     putInput(text);
-    if (wasm.plyrupt_set_state() === 0) return [];
+    if (wasm.plyrupt_set_state() === 0) {
+      heldText = text;
+      return [];
+    }
     return moduleOutput().split('\n').filter(Boolean).map((line) => {
       const [field, fault, reason] = line.split('\t');
       return { field, fault, reason };
@@ -186,6 +281,9 @@
     document.documentElement.lang = lang;
     for (const element of document.querySelectorAll('[data-w]')) {
       element.textContent = WORDS[lang][element.dataset.w];
+    }
+    for (const element of document.querySelectorAll('[data-wl]')) {
+      element.setAttribute('aria-label', WORDS[lang][element.dataset.wl]);
     }
     $('lang').value = lang;
   }
@@ -210,26 +308,31 @@
 
   // What is wrong with a field, in the page's language; the module's own
   // reason where the page has no words for its fault.
-  function faultText(refusal) {
+  function faultText(refusal, ids = FIELD_IDS) {
     const faults = WORDS[lang].faults;
-    const text = faults[`${refusal.field}:${refusal.fault}`] || faults[refusal.fault] || refusal.reason;
+    let text = faults[`${refusal.field}:${refusal.fault}`] || faults[refusal.fault] || refusal.reason;
+    // The layup reader's own words name the character it stopped at.
+    if (refusal.field === 'layup' && refusal.reason) text = `${WORDS[lang].badLayup} ${refusal.reason}`;
+    if (refusal.field === 'laminate-envelope' && $('env-x').value === $('env-y').value) {
+      text = WORDS[lang].samePlane;
+    }
     // "1,5" is a decimal comma where the programs read a point.
-    const id = FIELD_IDS[refusal.field];
+    const id = ids[refusal.field];
     if (id && /^\s*[-+]?\d*,\d+\s*$/.test($(id).value)) return `${text} ${WORDS[lang].decimalComma}`;
     return text;
   }
 
   // Each refused field marked with its message, every other field cleared.
-  function markFields(refusals) {
+  function markFields(refusals, ids = FIELD_IDS) {
     const messages = {};
     let criteria = '';
     for (const refusal of refusals) {
-      const id = FIELD_IDS[refusal.field];
-      if (id && !(id in messages)) messages[id] = faultText(refusal);
-      if (refusal.field === 'criterion') criteria = faultText(refusal);
+      const id = ids[refusal.field];
+      if (id && !(id in messages)) messages[id] = faultText(refusal, ids);
+      if (refusal.field === 'criterion') criteria = faultText(refusal, ids);
     }
-    for (const id of new Set(Object.values(FIELD_IDS))) mark(id, messages[id] || null);
-    if ($('criteria-msg').textContent !== criteria) $('criteria-msg').textContent = criteria;
+    for (const id of new Set(Object.values(ids))) mark(id, messages[id] || null);
+    if (ids === FIELD_IDS && $('criteria-msg').textContent !== criteria) $('criteria-msg').textContent = criteria;
   }
 
   function chosenCriteria() {
@@ -272,8 +375,7 @@
 
   // What a printed page carries besides what it shows: the material, the
   // date and the link of the state printed.
-  function showPrintInfo(fragment) {
-    const material = $('material').value || WORDS[lang].typedValues;
+  function showPrintInfo(fragment, material = $('material').value || WORDS[lang].typedValues) {
     const url = location.href.replace(/#.*$/, '') + fragment;
     $('print-info').textContent = `${WORDS[lang].preset}: ${material}. ` +
       `${WORDS[lang].printed} ${new Date().toISOString().slice(0, 10)}. ${WORDS[lang].link}: ${url}`;
@@ -393,20 +495,23 @@
   const objectUrls = new Map();
 
   function prepareLink(link) {
-    if (link.dataset.version === String(last.version)) return;
+    const shown = view === 'laminate' ? lamLast : last;
+    if (!shown || link.dataset.version === String(shown.version)) return;
     const name = link.getAttribute('download');
-    const type = name.endsWith('.svg') ? 'image/svg+xml' : name.endsWith('.csv') ? 'text/csv' : 'text/plain';
+    const type = name.endsWith('.svg') ? 'image/svg+xml' : name.endsWith('.csv') ? 'text/csv'
+      : name.endsWith('.json') ? 'application/json' : 'text/plain';
     if (objectUrls.has(name)) URL.revokeObjectURL(objectUrls.get(name));
     const url = URL.createObjectURL(new Blob([moduleText(name)], { type }));
     objectUrls.set(name, url);
     link.href = url;
-    link.dataset.version = String(last.version);
+    link.dataset.version = String(shown.version);
   }
 
-  // The figure as PNG at twice its size: plyrupt-plot's SVG drawn on a
-  // canvas, then saved under the link's name.
+  // A figure as PNG at twice its size: plyrupt-plot's SVG of the same name
+  // drawn on a canvas, then saved under the link's name.
   async function savePng(link) {
-    const svgUrl = URL.createObjectURL(new Blob([moduleText('envelope.svg')], { type: 'image/svg+xml' }));
+    const svgName = link.getAttribute('download').replace(/\.png$/, '.svg');
+    const svgUrl = URL.createObjectURL(new Blob([moduleText(svgName)], { type: 'image/svg+xml' }));
     try {
       const image = new Image();
       image.src = svgUrl;
@@ -428,10 +533,8 @@
     }
   }
 
-  function showDownloads(texts) {
-    const list = $('downloads');
-    const names = ['envelope.csv', 'envelope.svg', 'envelope.png'];
-    for (const word of texts.criteria) names.push(`Envelop-${word}.txt`, `Answer-${word}.txt`);
+  // The list's links, one a line, remade only when the names change.
+  function fillDownloads(list, names) {
     const existing = Array.from(list.querySelectorAll('a')).map((a) => a.getAttribute('download'));
     if (existing.join() !== names.join()) {
       list.textContent = '';
@@ -454,6 +557,13 @@
         list.append(item);
       }
     }
+  }
+
+  function showDownloads(texts) {
+    const list = $('downloads');
+    const names = ['envelope.csv', 'envelope.svg', 'envelope.png'];
+    for (const word of texts.criteria) names.push(`Envelop-${word}.txt`, `Answer-${word}.txt`);
+    fillDownloads(list, names);
     for (const item of list.children) {
       const name = item.firstChild.getAttribute('download');
       const match = /^(Envelop|Answer)-(.*)\.txt$/.exec(name);
@@ -522,6 +632,481 @@
     showReadout();
   }
 
+
+  // --- The laminate view -----------------------------------------------------
+
+  // The laminate presets: stiffness and strengths, in MPa.
+  function loadPlyMaterials() {
+    plyMaterials = moduleText('ply-materials').split('\n').filter(Boolean).map((line) => {
+      const f = line.split('\t');
+      return { name: f[0], kind: f[1], stiffness: f.slice(2, 6), strengths: f.slice(6, 11) };
+    });
+    for (const m of plyMaterials) {
+      const option = document.createElement('option');
+      option.value = m.name;
+      option.textContent = `${m.name} (${m.kind})`;
+      $('l-material').append(option);
+    }
+    for (const id of ['env-x', 'env-y']) {
+      for (const word of LOAD_FIELDS) {
+        const option = document.createElement('option');
+        option.value = word;
+        option.textContent = word[0].toUpperCase() + word.slice(1);
+        $(id).append(option);
+      }
+    }
+  }
+
+  function setLamMaterial(name) {
+    const m = plyMaterials.find((entry) => entry.name === name);
+    $('l-material').value = m ? name : '';
+    if (m) {
+      m.stiffness.forEach((text, i) => { $(STIFFNESS_FIELDS[i]).value = text; });
+      m.strengths.forEach((text, i) => { $(LAM_STRENGTH_FIELDS[i]).value = text; });
+    }
+    showLamSource();
+  }
+
+  // The preset's numbers under the menu, with the publication they come
+  // from where the ply view's table names it.
+  function showLamSource() {
+    const m = plyMaterials.find((entry) => entry.name === $('l-material').value);
+    const published = m && materials.find((entry) => entry.name === m.name);
+    $('l-material-source').textContent = m
+      ? `${published ? `${WORDS[lang].source}: ${published.source}. ` : ''}E1 ${m.stiffness[0]}, ` +
+        `E2 ${m.stiffness[1]}, G12 ${m.stiffness[2]} MPa, NU12 ${m.stiffness[3]}; SIG11(+) ${m.strengths[0]}, ` +
+        `SIG11(-) ${m.strengths[1]}, SIG22(+) ${m.strengths[2]}, SIG22(-) ${m.strengths[3]}, TAU12 ${m.strengths[4]} MPa.`
+      : '';
+  }
+
+  // A value typed over the preset's leaves the preset.
+  function checkLamMaterial() {
+    const m = plyMaterials.find((entry) => entry.name === $('l-material').value);
+    if (m && (STIFFNESS_FIELDS.some((id, i) => $(id).value.trim() !== m.stiffness[i]) ||
+        LAM_STRENGTH_FIELDS.some((id, i) => $(id).value.trim() !== m.strengths[i]))) {
+      $('l-material').value = '';
+      showLamSource();
+    }
+  }
+
+  // The laminate state text, the fragment of the laminate view. The layup
+  // keeps its brackets and slashes readable; its '+' is written %2B.
+  function lamStateText() {
+    const field = (id) => encodeURIComponent($(id).value.trim());
+    const layup = field('layup').replace(/%5B/g, '[').replace(/%5D/g, ']').replace(/%2F/g, '/');
+    const parts = ['view=laminate', `layup=${layup}`];
+    const material = $('l-material').value;
+    if (material) parts.push(`material=${encodeURIComponent(material)}`);
+    else {
+      parts.push(`stiffness=${STIFFNESS_FIELDS.map(field).join(',')}`);
+      parts.push(`strengths=${LAM_STRENGTH_FIELDS.map(field).join(',')}`);
+    }
+    parts.push(`ply-thickness=${field('ply-thickness')}`);
+    parts.push(`load=${LOAD_FIELDS.map(field).join(',')}`);
+    parts.push(`temperature-change=${field('dt')}`);
+    parts.push(`laminate-envelope=${$('env-x').value},${$('env-y').value}`);
+    parts.push(`axes=${$('axes').value}`);
+    parts.push(`units=${encodeURIComponent($('l-units').value)}`);
+    parts.push(`lang=${lang}`);
+    return parts.join('&');
+  }
+
+  // Fills the laminate view's fields from the fragment's keys.
+  function readLamFragment(values, split) {
+    // In the layup a '+' is a plus sign, never a blank.
+    const layup = (text) => {
+      try {
+        return decodeURIComponent(text);
+      } catch (e) {
+        return text;
+      }
+    };
+    if ('layup' in values) $('layup').value = layup(values.layup);
+    if ('material' in values && plyMaterials.some((m) => m.name === decode(values.material))) {
+      setLamMaterial(decode(values.material));
+    } else {
+      if ('material' in values || 'stiffness' in values || 'strengths' in values) $('l-material').value = '';
+      if ('stiffness' in values) split(values.stiffness, 4).forEach((text, i) => { $(STIFFNESS_FIELDS[i]).value = text; });
+      if ('strengths' in values) {
+        split(values.strengths, 5).forEach((text, i) => { $(LAM_STRENGTH_FIELDS[i]).value = text; });
+      }
+    }
+    if ('ply-thickness' in values) $('ply-thickness').value = decode(values['ply-thickness']);
+    if ('load' in values) split(values.load, 6).forEach((text, i) => { $(LOAD_FIELDS[i]).value = text; });
+    if ('temperature-change' in values) $('dt').value = decode(values['temperature-change']);
+    if ('laminate-envelope' in values) {
+      const plane = decode(values['laminate-envelope']).split(',');
+      if (plane.length === 2 && plane.every((word) => LOAD_FIELDS.includes(word))) {
+        $('env-x').value = plane[0];
+        $('env-y').value = plane[1];
+      }
+    }
+    if ('axes' in values && ['material', 'laminate'].includes(decode(values.axes))) $('axes').value = decode(values.axes);
+    if ('units' in values) $('l-units').value = decode(values.units);
+    showLamSource();
+  }
+
+  // An SVG of the module as an element of the page: without its XML
+  // declaration, its ids made the page's own (both figures, and the ply
+  // view's, name their plot area alike).
+  function inlineSvg(text, prefix) {
+    return text.replace(/^<\?xml[^>]*>\s*/, '')
+      .replace(/\bid="([^"]*)"/g, `id="${prefix}-$1"`)
+      .replace(/url\(#([^)]*)\)/g, `url(#${prefix}-$1)`)
+      .replace(/href="#([^"]*)"/g, `href="#${prefix}-$1"`);
+  }
+
+  function showLamFigures(texts) {
+    $('lam-figure').innerHTML = inlineSvg(texts.figure, 'lam-envelope');
+    const title = $('lam-figure').querySelector('title');
+    $('lam-figure').setAttribute('aria-label', title ? title.textContent : WORDS[lang].lamEnvelope);
+    $('lam-thickness').innerHTML = inlineSvg(texts.thickness, 'lam-thickness');
+    $('lam-thickness').setAttribute('aria-label', WORDS[lang].thicknessOf(texts.axes));
+  }
+
+  const tabLines = (text) => text.split('\n').filter(Boolean).map((line) => line.split('\t'));
+  const wordOf = (word) => (word ? WORDS[lang][word] || word : '');
+
+  function cell(row, text, className) {
+    const td = row.insertCell();
+    td.textContent = text;
+    if (className) td.className = className;
+    return td;
+  }
+
+  function headRow(table, words) {
+    const head = table.tHead.insertRow();
+    for (const text of words) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = text;
+      head.append(th);
+    }
+  }
+
+  // The first-ply failure of each criterion, then each ply's least ratio
+  // under each, the first-ply failure's cell marked.
+  function showLamTables(texts) {
+    const first = tabLines(texts.first);
+    const body = $('lam-first').tBodies[0];
+    body.textContent = '';
+    for (const [word, ratio, ply, face, mode] of first) {
+      const row = body.insertRow();
+      cell(row, WORDS[lang][word] || word);
+      cell(row, onScreen(ratio), 'num');
+      cell(row, ply || '—', 'num');
+      cell(row, face ? wordOf(face) : WORDS[lang].neverFails);
+      cell(row, wordOf(mode) || '—');
+    }
+    const table = $('lam-plies');
+    table.tHead.textContent = '';
+    const words = first.map((f) => f[0]);
+    headRow(table, [WORDS[lang].ply, WORDS[lang].angleDeg, WORDS[lang].zRange].concat(...words.map((word) =>
+      [`${WORDS[lang][word] || word}: ${WORDS[lang].ratio.toLowerCase()}`, `${WORDS[lang][word] || word}: ${WORDS[lang].faceMode}`])));
+    const plies = table.tBodies[0];
+    plies.textContent = '';
+    for (const f of tabLines(texts.plies)) {
+      const row = plies.insertRow();
+      cell(row, f[0], 'num');
+      cell(row, onScreen(f[1]), 'num');
+      cell(row, `${onScreen(f[2])} – ${onScreen(f[3])}`, 'num');
+      words.forEach((word, i) => {
+        const [ratio, face, mode] = f.slice(4 + 3 * i, 7 + 3 * i);
+        const td = cell(row, onScreen(ratio), 'num');
+        if (first[i][2] === f[0]) {
+          td.classList.add('first-ply');
+          const mark = document.createElement('span');
+          mark.className = 'visually-hidden';
+          mark.textContent = ` (${WORDS[lang].firstPlyMark})`;
+          td.append(mark);
+        }
+        cell(row, face ? `${wordOf(face)}, ${wordOf(mode)}` : WORDS[lang].neverFails);
+      });
+    }
+  }
+
+  function showLastPlyTable(texts) {
+    $('last-ply-box-table').hidden = !texts.lastPly;
+    const body = $('lam-last-ply').tBodies[0];
+    body.textContent = '';
+    if (!texts.lastPly) return;
+    for (const f of tabLines(texts.lastPly)) {
+      const row = body.insertRow();
+      cell(row, WORDS[lang][f[0]] || f[0]);
+      if (f[1] === 'ultimate') {
+        cell(row, WORDS[lang].ultimate);
+        cell(row, onScreen(f[2]), 'num');
+        for (let i = 0; i < 3; i++) cell(row, '');
+      } else {
+        cell(row, f[1], 'num');
+        cell(row, onScreen(f[2]), 'num');
+        cell(row, f[3], 'num');
+        cell(row, wordOf(f[4]));
+        cell(row, wordOf(f[5]));
+      }
+    }
+  }
+
+  const LAM_DOWNLOADS = ['laminate.json', 'laminate-envelope.csv', 'laminate-envelope.svg', 'laminate-envelope.png',
+    'through-thickness.svg', 'through-thickness.png'];
+  const LAM_NOTES = { 'laminate.json': 'json', 'laminate-envelope.csv': 'lamCsv', 'laminate-envelope.svg': 'lamSvg',
+    'laminate-envelope.png': 'lamPng', 'through-thickness.svg': 'thickSvg', 'through-thickness.png': 'thickPng' };
+
+  function showLamDownloads() {
+    const list = $('lam-downloads');
+    fillDownloads(list, LAM_DOWNLOADS);
+    for (const item of list.children) {
+      item.lastChild.textContent = `— ${WORDS[lang][LAM_NOTES[item.firstChild.getAttribute('download')]]}`;
+    }
+  }
+
+  // The plot area of the envelope figure and the load components at its
+  // edges, as the figure gives them.
+  function planeGeometry(svg) {
+    const d = svg.dataset;
+    const g = { left: d.plotLeft, right: d.plotRight, top: d.plotTop, bottom: d.plotBottom, xMin: d.xMin,
+      xMax: d.xMax, yMin: d.yMin, yMax: d.yMax, directions: d.directions };
+    for (const key of Object.keys(g)) g[key] = Number(g[key]);
+    return Object.values(g).every(Number.isFinite) && g.right > g.left && g.bottom > g.top && g.directions > 0
+      ? g : null;
+  }
+
+  const toPixels = (g, x, y) => [g.left + (x - g.xMin) * (g.right - g.left) / (g.xMax - g.xMin),
+    g.bottom - (y - g.yMin) * (g.bottom - g.top) / (g.yMax - g.yMin)];
+
+  // Each curve's point in the direction nearest the readout's, from the
+  // module; the readout then stands at that direction.
+  function showLamReadout() {
+    const lines = lamLast && lamDirection !== null
+      ? tabLines(moduleText(`laminate-readout:${lamDirection.toFixed(4)}`)) : [];
+    const svg = $('lam-figure').querySelector('svg');
+    let marker = svg && svg.querySelector('.readout-marker');
+    if (!lines.length) {
+      $('lam-readout').textContent = '';
+      if (marker) marker.remove();
+      return;
+    }
+    lamDirection = Number(lines[0][2]);
+    const plane = [$('env-x').value, $('env-y').value].map((word) => word[0].toUpperCase() + word.slice(1));
+    const shown = [`${WORDS[lang].direction} ${lines[0][2]}°`];
+    for (const [word, kind, , x, y, ratio, ply, face, mode] of lines) {
+      const name = `${WORDS[lang][word] || word}, ${wordOf(kind)}`;
+      shown.push(face
+        ? `${name}: ${WORDS[lang].ratio.toLowerCase()} ${onScreen(ratio)} ${WORDS[lang].at} ${plane[0]} ${onScreen(x)}, ` +
+          `${plane[1]} ${onScreen(y)}; ${WORDS[lang].ply.toLowerCase()} ${ply}, ${wordOf(face)}, ${wordOf(mode)}`
+        : `${name}: ${WORDS[lang].neverFails}`);
+    }
+    $('lam-readout').textContent = shown.join('\n');
+    const g = svg && planeGeometry(svg);
+    if (!g) return;
+    if (!marker) {
+      marker = document.createElementNS('http://www.w3.org/2000/svg', 'g');
+      marker.setAttribute('class', 'readout-marker');
+      svg.append(marker);
+    }
+    marker.textContent = '';
+    const [ox, oy] = toPixels(g, 0, 0);
+    let far = [ox, oy];
+    for (const [, , , x, y, , , face] of lines) {
+      if (!face || !Number.isFinite(Number(x)) || !Number.isFinite(Number(y))) continue;
+      const [px, py] = toPixels(g, Number(x), Number(y));
+      if (Math.hypot(px - ox, py - oy) > Math.hypot(far[0] - ox, far[1] - oy)) far = [px, py];
+      const dot = document.createElementNS('http://www.w3.org/2000/svg', 'circle');
+      for (const [name, value] of [['cx', px], ['cy', py], ['r', 4], ['fill', 'none'], ['stroke', '#222']]) {
+        dot.setAttribute(name, String(value));
+      }
+      marker.append(dot);
+    }
+    const ray = document.createElementNS('http://www.w3.org/2000/svg', 'line');
+    for (const [name, value] of [['x1', ox], ['y1', oy], ['x2', far[0]], ['y2', far[1]], ['stroke', '#444'],
+      ['stroke-dasharray', '2 3']]) {
+      ray.setAttribute(name, String(value));
+    }
+    marker.prepend(ray);
+  }
+
+  // The load direction under the pointer: the point of the plane there and
+  // its angle from the plane's x axis.
+  function lamPointAt(event) {
+    const svg = $('lam-figure').querySelector('svg');
+    const g = svg && planeGeometry(svg);
+    const matrix = svg && svg.getScreenCTM();
+    if (!g || !matrix) return;
+    const point = new DOMPoint(event.clientX, event.clientY).matrixTransform(matrix.inverse());
+    if (point.x < g.left || point.x > g.right || point.y < g.top || point.y > g.bottom) return;
+    const x = g.xMin + (point.x - g.left) * (g.xMax - g.xMin) / (g.right - g.left);
+    const y = g.yMin + (g.bottom - point.y) * (g.yMax - g.yMin) / (g.bottom - g.top);
+    if (x === 0 && y === 0) return;
+    lamDirection = ((Math.atan2(y, x) * 180 / Math.PI) % 360 + 360) % 360;
+    showLamReadout();
+  }
+
+  function lamKey(event) {
+    const svg = $('lam-figure').querySelector('svg');
+    const g = svg && planeGeometry(svg);
+    if (!g) return;
+    const step = 360 / g.directions;
+    const ends = { Home: 0, End: 360 - step };
+    const move = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -15, PageUp: 15 }[event.key];
+    if (move === undefined && !(event.key in ends)) return;
+    event.preventDefault();
+    lamDirection = event.key in ends ? ends[event.key]
+      : (((lamDirection === null ? 0 : lamDirection) + move * step) % 360 + 360) % 360;
+    showLamReadout();
+  }
+
+  // While a field is not valid the outputs stay those of the last valid
+  // input, said to be so; before any there are none, and both figures' boxes
+  // say why.
+  function lamShowStale(stale) {
+    document.body.classList.toggle('stale', stale && lamLast !== null);
+    $('lam-stale-note').hidden = !(stale && lamLast !== null);
+    const none = lamLast === null;
+    for (const id of ['lam-first', 'lam-plies', 'lam-downloads', 'last-ply-box']) $(id).hidden = none;
+    $('last-ply').disabled = stale;
+    if (none) {
+      for (const id of ['lam-figure', 'lam-thickness']) {
+        const note = document.createElement('p');
+        note.className = 'placeholder';
+        note.textContent = WORDS[lang].noFigure;
+        $(id).replaceChildren(note);
+        $(id).setAttribute('aria-label', WORDS[lang].noFigure);
+      }
+    }
+  }
+
+  // --- Last-ply failure, on request, a piece at a time ------------------------
+
+  let lastPlyRun = 0;
+  let lastPlyTimer = 0;
+
+  // Drops a running computation and its results from the page: the button
+  // is back.
+  function cancelLastPly() {
+    lastPlyRun++;
+    clearTimeout(lastPlyTimer);
+    $('last-ply').hidden = false;
+    $('last-ply-progress').hidden = true;
+    if ($('last-ply-status').textContent !== '') $('last-ply-status').textContent = '';
+    $('last-ply-box-table').hidden = true;
+  }
+
+  const fraction = (text) => {
+    const match = /^(\d+)\/(\d+)$/.exec(text.trim());
+    return match ? [Number(match[1]), Number(match[2])] : null;
+  };
+
+  function startLastPly() {
+    if (!lamLast) return;
+    cancelLastPly();
+    const answer = moduleText('last-ply-start');
+    if (answer.startsWith('refused\t')) {
+      $('last-ply-status').textContent = `${WORDS[lang].lastPlyRefused} ${answer.slice(8).trim()}`;
+      return;
+    }
+    let progress = fraction(answer);
+    if (!progress) return;
+    const run = lastPlyRun;
+    const bar = $('last-ply-progress');
+    const show = () => {
+      bar.max = Math.max(progress[1], 1);
+      bar.value = progress[0];
+      $('last-ply-status').textContent = WORDS[lang].lastPlyRunning(progress[0], progress[1]);
+    };
+    $('last-ply').disabled = true;
+    bar.hidden = false;
+    show();
+    const step = () => {
+      if (run !== lastPlyRun) return;
+      if (progress[0] < progress[1]) {
+        progress = fraction(moduleText('last-ply-step'));
+        if (!progress) return;
+        show();
+      }
+      if (progress[0] < progress[1]) {
+        lastPlyTimer = setTimeout(step, 0);
+        return;
+      }
+      finishLastPly();
+    };
+    lastPlyTimer = setTimeout(step, 0);
+  }
+
+  function finishLastPly() {
+    lamLast.lastPly = moduleText('laminate-last-ply');
+    lamLast.figure = moduleText('laminate-figure');
+    lamLast.version = ++version;
+    showLamFigures(lamLast);
+    showLastPlyTable(lamLast);
+    showLamReadout();
+    $('last-ply').hidden = true;
+    $('last-ply').disabled = false;
+    $('last-ply-progress').hidden = true;
+    $('last-ply-status').textContent = WORDS[lang].lastPlyDone;
+  }
+
+  function lamUpdate() {
+    cancelLastPly();
+    const text = lamStateText();
+    const refusals = setState(text);
+    markFields(refusals, LAM_FIELD_IDS);
+    if (!refusals.length) {
+      lamLast = { version: ++version, text, axes: $('axes').value, plies: moduleText('laminate-plies'),
+        first: moduleText('laminate-first-ply'), figure: moduleText('laminate-figure'),
+        thickness: moduleText('through-thickness-figure'), lastPly: null };
+      showLamFigures(lamLast);
+      showLamTables(lamLast);
+      showLamDownloads();
+      showLamReadout();
+      writeFragment('#' + text);
+      showPrintInfo('#' + text, $('l-material').value || WORDS[lang].typedProperties);
+    } else if (lamLast) {
+      // The module holds the last good laminate, the one the page shows,
+      // without its last-ply results: typing drops them.
+      if (heldText !== lamLast.text || lamLast.lastPly) {
+        setState(lamLast.text);
+        if (lamLast.lastPly) {
+          lamLast.lastPly = null;
+          lamLast.figure = moduleText('laminate-figure');
+          lamLast.version = ++version;
+          showLamFigures(lamLast);
+        }
+      }
+      showLamTables(lamLast);
+      showLamDownloads();
+      showLamReadout();
+    }
+    lamShowStale(refusals.length > 0);
+  }
+
+  // --- The two views -----------------------------------------------------------
+
+  function showView() {
+    for (const [name, panel, tab] of [['ply', 'ply-view', 'tab-ply'], ['laminate', 'laminate-view', 'tab-laminate']]) {
+      $(panel).hidden = view !== name;
+      $(tab).setAttribute('aria-selected', String(view === name));
+      $(tab).tabIndex = view === name ? 0 : -1;
+    }
+  }
+
+  function setView(name, startTime) {
+    if (name === view) return;
+    view = name;
+    showView();
+    update(startTime);
+  }
+
+  function onTabKey(event) {
+    const order = ['ply', 'laminate'];
+    const at = order.indexOf(view);
+    const next = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: order.length - 1 }[event.key];
+    if (next === undefined) return;
+    event.preventDefault();
+    const name = order[(next + order.length) % order.length];
+    setView(name, event.timeStamp);
+    $(name === 'ply' ? 'tab-ply' : 'tab-laminate').focus();
+  }
+
   // --- The fragment ---------------------------------------------------------
 
   // The page's state text, in the words of the programs' options: the
@@ -567,6 +1152,11 @@
       return pieces.slice(0, count - 1).concat([pieces.slice(count - 1).join(',')]);
     };
     if ('lang' in values && (values.lang === 'es' || values.lang === 'en')) lang = values.lang;
+    view = values.view === 'laminate' ? 'laminate' : 'ply';
+    if (view === 'laminate') {
+      readLamFragment(values, split);
+      return;
+    }
     if ('material' in values && materials.some((m) => m.name === decode(values.material))) {
       setMaterial(decode(values.material));
     } else if ('strengths' in values) {
@@ -646,6 +1236,12 @@
 
   let version = 0;
   function update(startTime) {
+    if (view === 'laminate') lamUpdate();
+    else plyUpdate();
+    performance.measure('plyrupt:update', { start: startTime, end: performance.now() });
+  }
+
+  function plyUpdate() {
     showRatioFields();
     const text = stateText();
     const refusals = setState(text);
@@ -653,6 +1249,7 @@
     if (!refusals.length) {
       const texts = compute(chosenCriteria());
       texts.version = ++version;
+      texts.text = text;
       last = texts;
       showFigure(texts);
       showSingleAngle(texts);
@@ -662,14 +1259,18 @@
       writeFragment('#' + text);
       showPrintInfo('#' + text);
     } else if (last) {
-      // The last good picture stays; its texts follow the language.
+      // The last good picture stays, and the module holds it; its texts
+      // follow the language.
+      if (heldText !== last.text) {
+        setState(last.text);
+        last = { ...compute(last.criteria), version: last.version, text: last.text };
+      }
       showSingleAngle(last);
       showRatios(last);
       showDownloads(last);
       showReadout();
     }
     showStale(refusals.length > 0);
-    performance.measure('plyrupt:update', { start: startTime, end: performance.now() });
   }
 
   function onChange(event) {
@@ -677,10 +1278,15 @@
       setMaterial($('material').value);
     } else if (STRENGTH_FIELDS.includes(event.target.id)) {
       checkMaterial();
+    } else if (event.target === $('l-material')) {
+      setLamMaterial($('l-material').value);
+    } else if (STIFFNESS_FIELDS.includes(event.target.id) || LAM_STRENGTH_FIELDS.includes(event.target.id)) {
+      checkLamMaterial();
     } else if (event.target === $('lang')) {
       lang = $('lang').value;
       applyLanguage();
       showSource();
+      showLamSource();
     }
     update(event.timeStamp);
   }
@@ -693,6 +1299,17 @@
     DEFAULTS.stress.forEach((text, i) => { $(STRESS_FIELDS[i]).value = text; });
     $('log').checked = DEFAULTS.log;
     $('units').value = DEFAULTS.units;
+    $('layup').value = LAM_DEFAULTS.layup;
+    LAM_DEFAULTS.stiffness.forEach((text, i) => { $(STIFFNESS_FIELDS[i]).value = text; });
+    LAM_DEFAULTS.strengths.forEach((text, i) => { $(LAM_STRENGTH_FIELDS[i]).value = text; });
+    setLamMaterial(LAM_DEFAULTS.material);
+    $('ply-thickness').value = LAM_DEFAULTS.thickness;
+    LAM_DEFAULTS.load.forEach((text, i) => { $(LOAD_FIELDS[i]).value = text; });
+    $('dt').value = LAM_DEFAULTS.dt;
+    $('env-x').value = LAM_DEFAULTS.plane[0];
+    $('env-y').value = LAM_DEFAULTS.plane[1];
+    $('axes').value = LAM_DEFAULTS.axes;
+    $('l-units').value = LAM_DEFAULTS.units;
   }
 
   async function start() {
@@ -706,10 +1323,13 @@
     if (wasm._initialize) wasm._initialize();
     $('version').textContent = moduleText('version');
     loadMaterials();
+    loadPlyMaterials();
     setDefaults();
     readFragment();
+    showView();
     applyLanguage();
     showSource();
+    showLamSource();
     $('loading').hidden = true;
     for (const note of document.querySelectorAll('.msg[id$="-msg"]')) {
       const input = $(note.id.replace(/-msg$/, ''));
@@ -731,20 +1351,32 @@
         : (readoutAngle === null ? 0 : readoutAngle) + step;
       showReadout();
     });
-    $('copy-link').addEventListener('click', async () => {
-      flushFragment();
-      try {
-        await navigator.clipboard.writeText(location.href);
-        $('copy-status').textContent = WORDS[lang].copied;
-      } catch (e) {
-        $('copy-status').textContent = WORDS[lang]['copy-failed'];
-      }
-    });
+    const lamFigure = $('lam-figure');
+    lamFigure.addEventListener('pointermove', lamPointAt);
+    lamFigure.addEventListener('pointerdown', lamPointAt);
+    lamFigure.addEventListener('keydown', lamKey);
+    $('last-ply').addEventListener('click', startLastPly);
+    $('tab-ply').addEventListener('click', (event) => setView('ply', event.timeStamp));
+    $('tab-laminate').addEventListener('click', (event) => setView('laminate', event.timeStamp));
+    for (const id of ['tab-ply', 'tab-laminate']) $(id).addEventListener('keydown', onTabKey);
+    for (const prefix of ['', 'lam-']) {
+      $(prefix + 'copy-link').addEventListener('click', async () => {
+        flushFragment();
+        try {
+          await navigator.clipboard.writeText(location.href);
+          $(prefix + 'copy-status').textContent = WORDS[lang].copied;
+        } catch (e) {
+          $(prefix + 'copy-status').textContent = WORDS[lang]['copy-failed'];
+        }
+      });
+    }
     window.addEventListener('pagehide', flushFragment);
     window.addEventListener('hashchange', () => {
       readFragment();
+      showView();
       applyLanguage();
       showSource();
+      showLamSource();
       update(performance.now());
     });
     update(started);
