@@ -141,11 +141,11 @@ function runCalc(t, args) {
   return execFileSync(path.join(t.bin, 'plyrupt-calc'), args);
 }
 
-function runPlot(t, csv, options) {
+function runPlot(t, csv, options, name = 'envelope.csv') {
   const folder = temporaryFolder('plyrupt-plot-');
   try {
-    fs.writeFileSync(path.join(folder, 'envelope.csv'), csv);
-    execFileSync(path.join(t.bin, 'plyrupt-plot'), [...options, '-o', 'figure.svg', 'envelope.csv'],
+    fs.writeFileSync(path.join(folder, name), csv);
+    execFileSync(path.join(t.bin, 'plyrupt-plot'), [...options, '-o', 'figure.svg', name],
       { cwd: folder });
     return fs.readFileSync(path.join(folder, 'figure.svg'));
   } finally {
