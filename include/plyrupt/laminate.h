@@ -547,4 +547,13 @@ struct EnvelopePlane {
     Criterion criterion, const LaminateAnalysis& analysis, const EnvelopePlane& plane,
     const LaminateLoad& fixed = {}, const LastPlyOptions& options = {});
 
+// Directions first, first + 1, ... (count of them, those of the plane's
+// that exist) of the last-ply envelope, each the same to the bit as in
+// last_ply_envelope(): for a front end that computes the envelope piece by
+// piece to show its progress. Refused as last_ply_envelope.
+[[nodiscard]] PLYRUPT_API Result<std::vector<EnvelopePoint>> last_ply_envelope_directions(
+    Criterion criterion, const LaminateAnalysis& analysis, const EnvelopePlane& plane,
+    std::size_t first, std::size_t count, const LaminateLoad& fixed = {},
+    const LastPlyOptions& options = {});
+
 }  // namespace plyrupt

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/laminate_cells.h"
 #include "calc/table_output.h"
 #include "formats/double_text.h"
+#include "formats/laminate_cells.h"
 
 namespace plyrupt {
 namespace {

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "formats/laminate_description.h"
 #include "plyrupt/criteria.h"
 #include "plyrupt/laminate.h"
 #include "request/envelope_load.h"
@@ -88,21 +89,11 @@ struct LoadCasesMode {
 
 using LaminateMode = std::variant<AbdMode, LoadMode, LaminateEnvelopeMode, LoadCasesMode>;
 
-struct LaminateRequest {
-  // As typed, or with --plies the plain list of the plies' angles ("0/90/0").
-  std::string layup;
-  bool layup_option = true;  // given by --layup, not by --plies
-  // Each ply's material: the table's name, or kTypedMaterialName.
-  std::vector<std::string> ply_materials;
-  Laminate laminate;
+// A laminate request: what its output describes, the output's format and
+// the mode.
+struct LaminateRequest : LaminateDescription {
   OutputFormat format = OutputFormat::kText;
   LaminateMode mode;
-  std::vector<Criterion> criteria;         // in output order, each once
-  std::optional<double> factor_of_safety;  // --factor-of-safety: margins with the ratios
-  std::optional<LastPlyOptions> last_ply;  // --last-ply: its discount and stop rule
 };
-
-// How the outputs name a material given by its values.
-inline constexpr std::string_view kTypedMaterialName = "custom";
 
 }  // namespace plyrupt

@@ -2,11 +2,8 @@
 // --criterion order, the first-ply envelope of every direction and, with
 // --last-ply, the last-ply envelope, as a text table, CSV or JSON.
 //
-// CSV is one row per direction,
-// `criterion,kind,x_name,y_name,direction,x,y,ratio,ply,face,mode`, kind
-// `first-ply` or `last-ply`; a direction that never fails has ratio `inf`
-// and empty ply, face and mode. JSON is one object with the plane and a
-// list `envelopes` of `{criterion, kind, points}`.
+// The three forms are written by formats/laminate_envelope_report.h, as the
+// page writes its laminate-envelope.csv.
 #pragma once
 
 #include <string>

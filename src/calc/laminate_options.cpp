@@ -252,15 +252,10 @@ Result<LaminateRequest> read_laminate_options(const ScannedCommandLine& line, Ou
   if (!last_ply) return last_ply.refusal();
   const bool layup_option = !line.has("plies");
   const bool load_cases = std::holds_alternative<LoadCasesMode>(*mode);
-  return LaminateRequest{std::move(source->layup),
-                         layup_option,
-                         std::move(source->ply_materials),
-                         std::move(source->laminate),
+  return LaminateRequest{{std::move(source->layup), layup_option, std::move(source->ply_materials),
+                          std::move(source->laminate), *criteria, *factor, *last_ply},
                          load_cases ? OutputFormat::kCsv : format,
-                         *mode,
-                         *criteria,
-                         *factor,
-                         *last_ply};
+                         *mode};
 }
 
 }  // namespace plyrupt

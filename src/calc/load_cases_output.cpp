@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "calc/case_table_stream.h"
-#include "calc/laminate_cells.h"
 #include "calc/load_case_rows.h"
 #include "formats/double_text.h"
+#include "formats/laminate_cells.h"
 #include "formats/load_case_table.h"
 
 namespace plyrupt {

@@ -5,15 +5,14 @@
 
 #include <string>
 
+#include "formats/json_text.h"
 #include "formats/result_table.h"
 #include "formats/table_csv.h"
 
 namespace plyrupt {
 
-// table_csv (formats/table_csv.h) is the CSV form.
-
-// A JSON string: quotes, backslashes and control characters escaped.
-std::string json_string(std::string_view text);
+// table_csv (formats/table_csv.h) is the CSV form; json_string
+// (formats/json_text.h) writes the JSON strings.
 
 // An array of objects, one a line, each with every column as a key: numbers
 // as numbers, words as strings, null for an empty cell or a value that is

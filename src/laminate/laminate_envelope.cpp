@@ -1,7 +1,9 @@
 // Failure envelopes of a laminate in the plane of two load components: the
 // load cos·x + sin·y in n directions round the circle, and where along each
 // the first ply (or the last) fails.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,16 +57,19 @@ std::optional<Refusal> plane_problem(const EnvelopePlane& plane) {
 // R·trig, 0 where the cosine or sine is 0 (even with R = +Infinity).
 double coordinate(double ratio, double trig) { return trig == 0.0 ? 0.0 : ratio * trig; }
 
-// The envelope's directions, each with `failure(load)` giving its ratio,
-// ply, face and mode.
+// The envelope's directions from `first` (`count` of them, those that
+// exist), each with `failure(load)` giving its ratio, ply, face and mode.
 template <typename Failure>
 std::vector<EnvelopePoint> envelope_points(const LaminateAnalysis& analysis,
                                            const EnvelopePlane& plane, const LaminateLoad& fixed,
-                                           Failure failure) {
+                                           Failure failure, std::size_t first = 0,
+                                           std::size_t count = SIZE_MAX) {
   std::vector<EnvelopePoint> points;
-  points.reserve(plane.directions);
+  const std::size_t end =
+      first + std::min(count, plane.directions - std::min(first, plane.directions));
+  points.reserve(end - std::min(first, end));
   const double h = analysis.laminate.thickness();
-  for (std::size_t k = 0; k < plane.directions; ++k) {
+  for (std::size_t k = first; k < end; ++k) {
     const double degrees = (360.0 * static_cast<double>(k)) / static_cast<double>(plane.directions);
     const SineCosineDegrees trig = sine_cosine_degrees(degrees);
     LaminateLoad load{};
@@ -108,6 +113,14 @@ Result<std::vector<EnvelopePoint>> last_ply_envelope(Criterion criterion,
                                                      const EnvelopePlane& plane,
                                                      const LaminateLoad& fixed,
                                                      const LastPlyOptions& options) {
+  return last_ply_envelope_directions(criterion, analysis, plane, 0, plane.directions, fixed,
+                                      options);
+}
+
+Result<std::vector<EnvelopePoint>> last_ply_envelope_directions(
+    Criterion criterion, const LaminateAnalysis& analysis, const EnvelopePlane& plane,
+    std::size_t first, std::size_t count, const LaminateLoad& fixed,
+    const LastPlyOptions& options) {
   if (std::optional<Refusal> problem = plane_problem(plane)) return *problem;
   // The fixed load and the options are checked once, with no resultants:
   // nothing fails, so no event is sought.
@@ -116,16 +129,19 @@ Result<std::vector<EnvelopePoint>> last_ply_envelope(Criterion criterion,
   unloaded.delta_c = fixed.delta_c;
   Result<LastPlyFailure> check = last_ply_failure(criterion, analysis, unloaded, options);
   if (!check) return check.refusal();
-  return envelope_points(analysis, plane, {}, [&](const LaminateLoad& load, EnvelopePoint& point) {
-    const Result<LastPlyFailure> f = last_ply_failure(criterion, analysis, load, options);
-    point.ratio = f->ultimate;
-    if (!f->events.empty()) {
-      const PlyFailureEvent& last = f->events.back();
-      point.ply = last.ply;
-      point.face = last.face;
-      point.mode = last.mode;
-    }
-  });
+  return envelope_points(
+      analysis, plane, {},
+      [&](const LaminateLoad& load, EnvelopePoint& point) {
+        const Result<LastPlyFailure> f = last_ply_failure(criterion, analysis, load, options);
+        point.ratio = f->ultimate;
+        if (!f->events.empty()) {
+          const PlyFailureEvent& last = f->events.back();
+          point.ply = last.ply;
+          point.face = last.face;
+          point.mode = last.mode;
+        }
+      },
+      first, count);
 }
 
 }  // namespace plyrupt

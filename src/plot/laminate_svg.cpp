@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/criterion_names.h"
+#include "formats/number_text.h"
 #include "plot/axis.h"
 #include "plot/curve_style.h"
 #include "plot/laminate_figure_words.h"
@@ -49,8 +50,8 @@ std::string axis_title(std::string_view name, const std::string& units) {
 // The opening shared by both figures: title, subtitle, the clip path of the
 // plot area, its frame drawn last by the caller.
 std::string opening(float height, const std::string& title, const std::string& subtitle,
-                    const Area& area) {
-  std::string svg = svg_opening(kWidth, height, "", title);
+                    const Area& area, const std::string& root_attributes = "") {
+  std::string svg = svg_opening(kWidth, height, root_attributes, title);
   svg += "<defs><clipPath id=\"plot-area\"><rect" + area.rect() + "/></clipPath></defs>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   svg += text_element(
@@ -138,6 +139,44 @@ std::string envelope_path(const LaminateEnvelopeCurve& curve, const StressAxis& 
   return d;
 }
 
+// The root element's data-* attributes of the square: its edges and the
+// load components there, and the number of directions of the curves.
+std::string square_geometry(const StressAxis& axis, std::size_t directions) {
+  const std::string low = number_text(axis.low);
+  const std::string high = number_text(axis.high);
+  return " data-plot-left=\"" + px(kSquare.left) + "\" data-plot-right=\"" + px(kSquare.right) +
+         "\" data-plot-top=\"" + px(kSquare.top) + "\" data-plot-bottom=\"" + px(kSquare.bottom) +
+         "\" data-x-min=\"" + low + "\" data-x-max=\"" + high + "\" data-y-min=\"" + low +
+         "\" data-y-max=\"" + high + "\" data-directions=\"" + std::to_string(directions) + "\"";
+}
+
+// The marked load: a ray from the origin through it to the square's edge,
+// and a point at the load.
+std::string load_mark(const StressAxis& axis, const std::array<double, 2>& load) {
+  const float zero = *axis_fraction(axis, 0.0f);
+  const float x0 = kSquare.x(zero);
+  const float y0 = kSquare.y(zero);
+  const double length = std::hypot(load[0], load[1]);
+  if (!(length > 0.0) || !std::isfinite(length)) return "";
+  // Far enough along the direction to leave the square: its diagonal.
+  const double span = 2.0 * static_cast<double>(axis.high - axis.low);
+  const double scale =
+      static_cast<double>(kSquare.right - kSquare.left) / static_cast<double>(axis.high - axis.low);
+  const float x1 = x0 + static_cast<float>(load[0] / length * span * scale);
+  const float y1 = y0 - static_cast<float>(load[1] / length * span * scale);
+  std::string mark = "<g class=\"load\" clip-path=\"url(#plot-area)\">\n" +
+                     line_element(x0, y0, x1, y1,
+                                  " class=\"load-ray\" stroke=\"#444\" stroke-width=\"1\" "
+                                  "stroke-dasharray=\"2 4\"");
+  const std::optional<float> fx = axis_fraction(axis, static_cast<float>(load[0]));
+  const std::optional<float> fy = axis_fraction(axis, static_cast<float>(load[1]));
+  if (fx && fy) {
+    mark += "<circle class=\"load-point\" cx=\"" + px(kSquare.x(*fx)) + "\" cy=\"" +
+            px(kSquare.y(*fy)) + "\" r=\"4.5\" fill=\"black\"/>\n";
+  }
+  return mark + "</g>\n";
+}
+
 // --- Through the thickness ------------------------------------------------
 
 constexpr Area kThickness{100.0f, 600.0f, 90.0f, 490.0f};
@@ -182,7 +221,10 @@ std::string laminate_envelope_svg(const LaminateEnvelopeTable& table,
     subtitle +=
         std::string(words.solid) + ", " + std::string(words.last_ply) + std::string(words.dashed);
   }
-  std::string svg = opening(kEnvelopeHeight, std::string(words.envelope_title), subtitle, kSquare);
+  const std::size_t directions = table.curves.empty() ? 0 : table.curves.front().points.size();
+  std::string svg =
+      opening(kEnvelopeHeight, std::string(words.envelope_title), subtitle, kSquare,
+              options.geometry_attributes ? square_geometry(axis, directions) : std::string());
   svg += axis_marks(axis, kSquare, true);
   svg += axis_marks(axis, kSquare, false);
   const float zero = *axis_fraction(axis, 0.0f);
@@ -194,6 +236,7 @@ std::string laminate_envelope_svg(const LaminateEnvelopeTable& table,
                       " class=\"axis-label\" text-anchor=\"middle\" font-size=\"13\"",
                       axis_title(table.x_name, options.units));
   svg += upright_title((kSquare.top + kSquare.bottom) / 2, axis_title(table.y_name, options.units));
+  if (options.marked_load) svg += load_mark(axis, *options.marked_load);
   svg += kCurveGroup;
   for (const LaminateEnvelopeCurve& curve : table.curves) {
     svg += "<path class=\"curve " + std::string(curve.last_ply ? "last-ply" : "first-ply") + "\"" +

@@ -10,6 +10,8 @@
 // which keeps every curve 5% of the plot height clear of the frame.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,13 @@ struct FigureOptions {
   // The stresses through the thickness in the laminate's axes (sx, sy,
   // sxy) instead of the ply's (s1, s2, s12).
   bool laminate_axes = false;
+  // A load to mark on a laminate envelope, (x, y) in the plane's two
+  // components: a point there and a ray from the origin through it to the
+  // edge of the plot; plyrupt-plot marks none. With geometry_attributes the
+  // laminate envelope's root element carries data-plot-left, -right, -top,
+  // -bottom, data-x-min, -x-max, -y-min, -y-max (the load components at
+  // those edges) and data-directions.
+  std::optional<std::array<double, 2>> marked_load;
 };
 
 // Non-finite values, and on a log axis zero magnitudes, leave a gap: the

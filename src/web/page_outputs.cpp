@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "formats/answer_report.h"
+#include "formats/double_text.h"
 #include "formats/envelope_csv.h"
 #include "formats/envelope_csv_read.h"
 #include "formats/envelope_table.h"
@@ -138,6 +139,21 @@ std::string page_materials() {
       lines += "\t" + number_text(value);
     }
     lines += "\t" + std::string(m.source) + "\n";
+  }
+  return lines;
+}
+
+std::string page_ply_materials() {
+  std::string lines;
+  for (const Material& m : all_materials()) {
+    const PlyMaterial& p = m.ply;
+    const PlyStrengths& s = p.strengths;
+    lines += std::string(m.name) + "\t" + std::string(m.kind);
+    for (const double value : {p.e1, p.e2, p.g12, p.nu12, s.sig11_plus, s.sig11_minus, s.sig22_plus,
+                               s.sig22_minus, s.tau12}) {
+      lines += "\t" + shortest_double_text(value);
+    }
+    lines += "\n";
   }
   return lines;
 }

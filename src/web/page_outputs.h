@@ -73,4 +73,9 @@ std::string page_strength_ratios(const PageState& state);
 // ends.
 std::string page_materials();
 
+// One line per material preset as the laminate view takes it: name, kind,
+// E1, E2, G12, nu12 and the five strengths as plyrupt-calc writes doubles,
+// separated by tabs; LF line ends.
+std::string page_ply_materials();
+
 }  // namespace plyrupt

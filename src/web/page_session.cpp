@@ -24,7 +24,17 @@ std::optional<std::string_view> between(std::string_view name, std::string_view 
 
 std::vector<FieldRefusal> PageSession::set_state(std::string_view text) {
   PageStateReading reading = read_page_state(text);
+  if (reading.laminate) {
+    Result<LaminateView> view = LaminateView::of(std::move(*reading.laminate));
+    if (!view) return {{"layup", view.refusal()}};
+    laminate_ = std::move(*view);
+    state_.reset();
+    table_ = {};
+    csv_.reset();
+    return {};
+  }
   if (!reading.state) return std::move(reading.refusals);
+  laminate_.reset();
   state_ = std::move(reading.state);
   table_ = page_envelope_table(*state_);
   csv_.reset();
@@ -34,6 +44,8 @@ std::vector<FieldRefusal> PageSession::set_state(std::string_view text) {
 std::optional<std::string> PageSession::text(std::string_view name) {
   if (name == "version") return std::string(kVersionString);
   if (name == "materials") return page_materials();
+  if (name == "ply-materials") return page_ply_materials();
+  if (laminate_) return laminate_->text(name);
   if (!state_) return std::nullopt;
   const PageState& state = *state_;
   if (name == "figure") return page_figure_svg(table_, state);

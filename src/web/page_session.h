@@ -15,8 +15,11 @@
 //   single-angle-values:<criterion> its six magnitudes as numbers
 //   ratios                  the strength ratios of the state's stress
 //   readout:<angle>         the envelope at that fibre angle (page_readout)
+//   ply-materials           page_ply_materials()
 // where <criterion> is a criterion's word ("tsai-wu") and <angle> a number
-// of degrees as plyrupt reads one ("30", "-12.5").
+// of degrees as plyrupt reads one ("30", "-12.5"). A laminate state (the
+// laminate view's) has the texts of web/page_laminate.h instead of those
+// of a state above.
 #pragma once
 
 #include <optional>
@@ -25,15 +28,18 @@
 #include <vector>
 
 #include "formats/result_table.h"
+#include "web/page_laminate.h"
 #include "web/page_state.h"
 
 namespace plyrupt {
 
 class PageSession {
  public:
-  // Reads the state text (page_state.h). A good state replaces the state
-  // held and drops the texts made for the one before; otherwise the state
-  // held stays and each wrong field's refusal comes back.
+  // Reads the state text (page_state.h). A good state, of either view,
+  // replaces the state held and drops the texts made for the one before
+  // (with a laminate state's last-ply failure); otherwise the state held
+  // stays and each wrong field's refusal comes back. A laminate the engine
+  // cannot analyse is refused as its layup.
   std::vector<FieldRefusal> set_state(std::string_view text);
 
   // The text of that name; nothing for a name not listed above, a word or
@@ -43,8 +49,9 @@ class PageSession {
 
  private:
   std::optional<PageState> state_;
-  ResultTable table_;               // of state_
-  std::optional<std::string> csv_;  // of table_, made when first asked for
+  ResultTable table_;                     // of state_
+  std::optional<std::string> csv_;        // of table_, made when first asked for
+  std::optional<LaminateView> laminate_;  // instead of state_, for the laminate view
 };
 
 }  // namespace plyrupt

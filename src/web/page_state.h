@@ -14,8 +14,9 @@
 // by commas outside the URL encoding, so that a field holding a comma
 // ("1,5") stays one field; `material=NAME` may stand for the strengths. The
 // ratios the envelope takes (k; k1 and k2) must be there; the others are
-// left unread. `log` is 0 or 1 (0 when left out), `units` any text (none
-// when left out), `lang` es or en (es when left out). Keys of no field are
+// left unread. `view` is `laminate` for the laminate view, whose keys
+// web/laminate_fields.h reads; left out, the state is this one. `log` is 0 or 1 (0 when left out),
+// `units` any text (none when left out), `lang` es or en (es when left out). Keys of no field are
 // left unread; of a key given twice, the last counts.
 #pragma once
 
@@ -28,6 +29,7 @@
 #include "plot/figure_words.h"
 #include "plyrupt/criteria.h"
 #include "plyrupt/result.h"
+#include "web/laminate_page_state.h"
 
 namespace plyrupt {
 
@@ -54,10 +56,12 @@ struct FieldRefusal {
   Refusal refusal;
 };
 
-// The state, when every field is good; otherwise a refusal for each field
-// that is wrong, in the order of the page's fields.
+// The state, when every field is good: the single-ply view's, or with
+// `view=laminate` the laminate view's (web/laminate_fields.h); otherwise a
+// refusal for each field that is wrong, in the order of the page's fields.
 struct PageStateReading {
   std::optional<PageState> state;
+  std::optional<LaminatePageState> laminate;
   std::vector<FieldRefusal> refusals;
 };
 

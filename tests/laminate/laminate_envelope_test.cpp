@@ -3,6 +3,8 @@
 // nx-nxy envelope, and the planes refused.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -102,6 +104,41 @@ TEST(LaminateEnvelope, LastPlyEnvelope) {
   const Result<std::vector<EnvelopePoint>> heated = last_ply_envelope(
       Criterion::kMaxStress, analysis, {LoadComponent::kNx, LoadComponent::kNy}, {.delta_t = 5.0});
   EXPECT_FALSE(heated.has_value());
+}
+
+// A front end computes the last-ply envelope in pieces to show progress:
+// pieces of any size, the last one short, put together are the whole
+// envelope to the bit; a piece past the last direction is empty, and the
+// pieces are refused as the whole is.
+TEST(LaminateEnvelope, LastPlyEnvelopeInPiecesIsTheWhole) {
+  const LaminateAnalysis analysis = analysis_of("[0/90/45/-45]s", 0.125, kSimple);
+  const EnvelopePlane plane{LoadComponent::kNx, LoadComponent::kNxy, 36};
+  const Result<std::vector<EnvelopePoint>> whole =
+      last_ply_envelope(Criterion::kTsaiWu, analysis, plane);
+  ASSERT_TRUE(whole.has_value()) << whole.error();
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{5}, std::size_t{36}}) {
+    std::vector<EnvelopePoint> joined;
+    for (std::size_t first = 0; first < 40; first += piece) {
+      const Result<std::vector<EnvelopePoint>> part =
+          last_ply_envelope_directions(Criterion::kTsaiWu, analysis, plane, first, piece);
+      ASSERT_TRUE(part.has_value()) << part.error();
+      joined.insert(joined.end(), part->begin(), part->end());
+    }
+    ASSERT_EQ(joined.size(), whole->size()) << "pieces of " << piece;
+    for (std::size_t k = 0; k < joined.size(); ++k) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(joined[k].ratio),
+                std::bit_cast<std::uint64_t>((*whole)[k].ratio));
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(joined[k].x),
+                std::bit_cast<std::uint64_t>((*whole)[k].x));
+      EXPECT_EQ(joined[k].direction_degrees, (*whole)[k].direction_degrees);
+      EXPECT_EQ(joined[k].ply, (*whole)[k].ply);
+      EXPECT_EQ(joined[k].mode, (*whole)[k].mode);
+    }
+  }
+  EXPECT_TRUE(last_ply_envelope_directions(Criterion::kTsaiWu, analysis, plane, 36, 10)->empty());
+  EXPECT_FALSE(
+      last_ply_envelope_directions(Criterion::kTsaiWu, analysis, plane, 0, 4, {.delta_t = 5.0})
+          .has_value());
 }
 
 TEST(LaminateEnvelope, PlanesRefused) {

@@ -1,4 +1,4 @@
-// The cells the laminate outputs of plyrupt-calc share: numbers and words
+// The cells the laminate outputs share: numbers and words
 // laid out for the text tables (right-aligned in fixed columns, rounded to
 // kTableDigits), for CSV (the shortest decimal; an empty cell where a ply,
 // face or mode does not exist) and for JSON (null for a number that is not
@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/calc_request.h"
+#include "formats/laminate_description.h"
 #include "plyrupt/laminate.h"
 
 namespace plyrupt {
@@ -54,10 +54,10 @@ std::array<double, 4> ply_values(const Laminate& laminate, std::size_t k);
 std::string json_matrix(const Matrix6& matrix);
 // Ply k's JSON object, left open for what a mode adds: "ply" (from 1),
 // "angle", "thickness", "material", "z_bottom", "z_top".
-std::string json_ply_opening(const LaminateRequest& request, std::size_t k);
+std::string json_ply_opening(const LaminateDescription& description, std::size_t k);
 
 // The heading every text table opens with: the layup, its plies, material
 // and thickness, the rounding and where ply 1 lies.
-std::string text_heading(const LaminateRequest& request);
+std::string text_heading(const LaminateDescription& description);
 
 }  // namespace plyrupt

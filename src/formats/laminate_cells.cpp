@@ -1,13 +1,12 @@
-#include "calc/laminate_cells.h"
+#include "formats/laminate_cells.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "calc/table_output.h"
 #include "formats/criterion_names.h"
 #include "formats/double_text.h"
-#include "request/word_list.h"
+#include "formats/json_text.h"
 
 namespace plyrupt {
 namespace {
@@ -78,7 +77,7 @@ std::string json_matrix(const Matrix6& matrix) {
   return text + "]";
 }
 
-std::string json_ply_opening(const LaminateRequest& request, std::size_t k) {
+std::string json_ply_opening(const LaminateDescription& request, std::size_t k) {
   const std::array<double, 4> values = ply_values(request.laminate, k);
   return "{\"ply\":" + std::to_string(k + 1) + ",\"angle\":" + json_number(values[0]) +
          ",\"thickness\":" + json_number(values[1]) +
@@ -92,17 +91,19 @@ namespace {
 // "as4-3501-6" or "as4-3501-6, t300-5208".
 std::string materials_text(const std::vector<std::string>& names) {
   std::vector<std::string_view> distinct;
+  std::string text;
   for (const std::string& name : names) {
     if (std::find(distinct.begin(), distinct.end(), name) == distinct.end()) {
       distinct.push_back(name);
+      text += (text.empty() ? "" : ", ") + name;
     }
   }
-  return comma_list(distinct, [](std::string_view name) { return name; });
+  return text;
 }
 
 }  // namespace
 
-std::string text_heading(const LaminateRequest& request) {
+std::string text_heading(const LaminateDescription& request) {
   const Laminate& laminate = request.laminate;
   return "Laminate:  " + request.layup + ", " + std::to_string(laminate.ply_count()) +
          " plies of " + materials_text(request.ply_materials) +
