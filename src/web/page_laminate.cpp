@@ -7,7 +7,7 @@
 #include "formats/double_text.h"
 #include "formats/laminate_cells.h"
 #include "plot/laminate_svg.h"
-#include "request/state_words.h"
+#include "request/laminate_words.h"
 #include "web/state_fields.h"
 
 namespace plyrupt {
@@ -228,7 +228,7 @@ std::optional<std::string> LaminateView::text(std::string_view name) {
     return last_ply_lines();
   }
   if (name.starts_with("laminate-readout:")) {
-    const Result<float> degrees = number_from_text(name.substr(17));
+    const Result<double> degrees = double_from_text(name.substr(17));
     if (!degrees) return std::nullopt;
     return readout(*degrees);
   }
