@@ -258,7 +258,7 @@ test('a hand-worked laminate: one 0° ply of thickness 1 under Nx = 100 fails at
 test('a wrong layup is marked with the character, and changes neither the outputs nor the address', async () => {
   await withTab(fragmentOf(CASES[0]), async (tab) => {
     const { page } = tab;
-    const address = await hashMatching(page, /^#view=laminate&/);
+    const address = await hashMatching(page, /^#view=laminate&layup=\[0\/45/);
     const outputs = () => page.evaluate(() => ['lam-figure', 'lam-thickness', 'lam-first', 'lam-plies']
       .map((id) => document.getElementById(id).innerHTML));
     const before = await outputs();
