@@ -75,7 +75,7 @@
       lastPlyCaption: 'Fallo de la última lámina: cada rotura, en orden',
       event: 'Rotura', level: 'Nivel de carga', ply: 'Lámina', face: 'Cara', mode: 'Modo', ratio: 'Factor',
       ultimate: 'final', firstPly: 'Fallo de la primera lámina', plyTable: 'Lámina por lámina',
-      angleDeg: 'Ángulo (°)', zRange: 'z (abajo – arriba)', faceMode: 'cara, modo',
+      angleDeg: 'Ángulo (°)', zRange: 'z (abajo – arriba)', faceMode: 'Cara, modo',
       firstPlyMark: 'primera lámina', thickness: 'Tensiones a través del espesor',
       thicknessOf: (axes) => `Tensiones de cada cara de cada lámina a través del espesor, en ejes ${axes === 'laminate' ? 'del laminado' : 'del material'}`,
       direction: 'Dirección', samePlane: 'Elija dos componentes distintas.', typedProperties: 'propiedades escritas',
@@ -156,7 +156,7 @@
       lastPlyCaption: 'Last-ply failure: each ply failure, in order',
       event: 'Event', level: 'Load level', ply: 'Ply', face: 'Face', mode: 'Mode', ratio: 'Ratio',
       ultimate: 'ultimate', firstPly: 'First-ply failure', plyTable: 'Ply by ply',
-      angleDeg: 'Angle (°)', zRange: 'z (bottom – top)', faceMode: 'face, mode',
+      angleDeg: 'Angle (°)', zRange: 'z (bottom – top)', faceMode: 'Face, mode',
       firstPlyMark: 'first-ply', thickness: 'Stresses through the thickness',
       thicknessOf: (axes) => `The stresses of each ply face through the thickness, in ${axes === 'laminate' ? 'laminate' : 'material'} axes`,
       direction: 'Direction', samePlane: 'Choose two different components.', typedProperties: 'typed properties',
@@ -798,11 +798,27 @@
       cell(row, face ? wordOf(face) : WORDS[lang].neverFails);
       cell(row, wordOf(mode) || '—');
     }
+    // Two header rows: the ply's own columns and each criterion over its
+    // ratio and its face and mode.
     const table = $('lam-plies');
     table.tHead.textContent = '';
     const words = first.map((f) => f[0]);
-    headRow(table, [WORDS[lang].ply, WORDS[lang].angleDeg, WORDS[lang].zRange].concat(...words.map((word) =>
-      [`${WORDS[lang][word] || word}: ${WORDS[lang].ratio.toLowerCase()}`, `${WORDS[lang][word] || word}: ${WORDS[lang].faceMode}`])));
+    const top = table.tHead.insertRow();
+    for (const text of [WORDS[lang].ply, WORDS[lang].angleDeg, WORDS[lang].zRange]) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.rowSpan = 2;
+      th.textContent = text;
+      top.append(th);
+    }
+    for (const word of words) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.colSpan = 2;
+      th.textContent = WORDS[lang][word] || word;
+      top.append(th);
+    }
+    headRow(table, [].concat(...words.map(() => [WORDS[lang].ratio, WORDS[lang].faceMode])));
     const plies = table.tBodies[0];
     plies.textContent = '';
     for (const f of tabLines(texts.plies)) {
