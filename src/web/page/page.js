@@ -758,8 +758,11 @@
 
   function showLamFigures(texts) {
     $('lam-figure').innerHTML = inlineSvg(texts.figure, 'lam-envelope');
-    const title = $('lam-figure').querySelector('title');
-    $('lam-figure').setAttribute('aria-label', title ? title.textContent : WORDS[lang].lamEnvelope);
+    // Its name: the figure's title and the line under it (the plane and
+    // which curves are drawn).
+    const words = ['title', '.criterion'].map((selector) => $('lam-figure').querySelector(selector))
+      .filter(Boolean).map((element) => element.textContent.trim());
+    $('lam-figure').setAttribute('aria-label', words.length ? words.join('. ') : WORDS[lang].lamEnvelope);
     $('lam-thickness').innerHTML = inlineSvg(texts.thickness, 'lam-thickness');
     $('lam-thickness').setAttribute('aria-label', WORDS[lang].thicknessOf(texts.axes));
   }
