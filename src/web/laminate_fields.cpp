@@ -16,6 +16,7 @@ constexpr std::string_view kMaterialKey = "material";
 constexpr std::string_view kStrengthsKey = "strengths";
 constexpr std::string_view kAxesKey = "axes";
 constexpr std::string_view kUnitsKey = "units";
+constexpr std::string_view kLoadUnitsKey = "load-units";
 constexpr std::size_t kStiffnessCount = 4;  // E1, E2, G12, nu12
 constexpr std::size_t kStrengthCount = 5;
 constexpr std::size_t kResultantCount = 6;  // nx, ny, nxy, mx, my, mxy
@@ -157,6 +158,7 @@ std::optional<LaminatePageState> laminate_state_of(const StateText& text, FieldR
                            *plane,
                            *laminate_axes,
                            text.value(kUnitsKey),
+                           text.value(kLoadUnitsKey),
                            *language};
 }
 
