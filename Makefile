@@ -69,7 +69,7 @@ verify-trig: deps-test
 # The libFuzzer targets, each fuzz/fuzz_<name>.cpp with its committed corpus
 # in fuzz/corpus/<name>.
 FUZZ_TARGETS := freeform dialogue envelope_file envelope_csv calc_command_line calc_numbers layup \
-                loads_csv
+                loads_csv page_state
 
 # Each fuzz target for FUZZ_SECONDS from the committed corpus (new inputs go
 # to the build folder, never into the repository).

@@ -16,6 +16,7 @@ constexpr std::string_view kMaterialKey = "material";
 constexpr std::string_view kStrengthsKey = "strengths";
 constexpr std::string_view kAxesKey = "axes";
 constexpr std::string_view kUnitsKey = "units";
+constexpr std::string_view kLoadUnitsKey = "load-units";
 constexpr std::size_t kStiffnessCount = 4;  // E1, E2, G12, nu12
 constexpr std::size_t kStrengthCount = 5;
 constexpr std::size_t kResultantCount = 6;  // nx, ny, nxy, mx, my, mxy
@@ -119,14 +120,6 @@ std::optional<LaminateLoad> load_of(const StateText& text, FieldReader& reader) 
   return load;
 }
 
-std::optional<bool> laminate_axes_of(const StateText& text, FieldReader& reader) {
-  const std::string word = text.value(kAxesKey);
-  if (!text.has(kAxesKey) || word == "material") return false;
-  if (word == "laminate") return true;
-  reader.refuse(kAxesKey, {"'" + word + "' is not material or laminate", "unknown-word"});
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<LaminatePageState> laminate_state_of(const StateText& text, FieldReader& reader) {
@@ -139,7 +132,8 @@ std::optional<LaminatePageState> laminate_state_of(const StateText& text, FieldR
       envelope_plane_from_words(
           text.has(kLaminateEnvelopeWord) ? text.value(kLaminateEnvelopeWord) : kDefaultPlane,
           std::nullopt, ""));
-  const std::optional<bool> laminate_axes = laminate_axes_of(text, reader);
+  const std::optional<bool> laminate_axes =
+      switch_of(text, reader, kAxesKey, "material", "laminate");
   const std::optional<FigureLanguage> language = language_of(text, reader);
   if (!reader.good()) return std::nullopt;
   const std::optional<Laminate> laminate =
@@ -157,6 +151,7 @@ std::optional<LaminatePageState> laminate_state_of(const StateText& text, FieldR
                            *plane,
                            *laminate_axes,
                            text.value(kUnitsKey),
+                           text.value(kLoadUnitsKey),
                            *language};
 }
 

@@ -19,7 +19,8 @@ struct LaminatePageState {
   LaminateLoad load;  // the six resultants and the temperature change
   EnvelopePlane plane;
   bool laminate_axes = false;  // the through-thickness figure in sx, sy, sxy
-  std::string units;           // the unit the figures' axes name; may be empty
+  std::string units;           // the stresses' unit, on the through-thickness figure; may be empty
+  std::string load_units;      // the resultants' unit, on the envelope figure; may be empty
   FigureLanguage language = FigureLanguage::kSpanish;
 };
 

@@ -74,7 +74,7 @@ std::vector<EnvelopeCurvePoints> LaminateView::curves() const {
 
 std::string LaminateView::envelope_figure(bool page) const {
   FigureOptions options;
-  options.units = state_.units;
+  options.units = state_.load_units;
   options.language = state_.language;
   if (page) {
     options.geometry_attributes = true;

@@ -68,14 +68,6 @@ std::optional<EnvelopeLoad> load_of_state(const StateText& text, FieldReader& re
   return reader.take(kEnvelopeWord, envelope_load_from(*type, ratios, ""));
 }
 
-std::optional<bool> logarithmic_of(const StateText& text, FieldReader& reader) {
-  const std::string word = text.value(kLogKey);
-  if (!text.has(kLogKey) || word == "0") return false;
-  if (word == "1") return true;
-  reader.refuse(kLogKey, {"'" + word + "' is not 0 or 1", "unknown-word"});
-  return std::nullopt;
-}
-
 }  // namespace
 
 PageStateReading read_page_state(std::string_view text) {
@@ -100,7 +92,7 @@ PageStateReading read_page_state(std::string_view text) {
       reader.take(kAngleKey, number_from_text(state_text.value(kAngleKey)));
   const std::optional<std::vector<float>> stress =
       reader.places<float>(state_text, kStressKey, kStressCount, stress_place);
-  const std::optional<bool> logarithmic = logarithmic_of(state_text, reader);
+  const std::optional<bool> logarithmic = switch_of(state_text, reader, kLogKey, "0", "1");
   const std::optional<FigureLanguage> language = language_of(state_text, reader);
   if (!reader.good()) return {std::nullopt, std::nullopt, std::move(reader.refusals())};
 

@@ -75,6 +75,16 @@ std::optional<std::vector<std::string>> FieldReader::place_texts(const StateText
   return places;
 }
 
+std::optional<bool> switch_of(const StateText& text, FieldReader& reader, std::string_view key,
+                              std::string_view off, std::string_view on) {
+  const std::string word = text.value(key);
+  if (!text.has(key) || word == off) return false;
+  if (word == on) return true;
+  reader.refuse(key, {"'" + word + "' is not " + std::string(off) + " or " + std::string(on),
+                      "unknown-word"});
+  return std::nullopt;
+}
+
 std::optional<FigureLanguage> language_of(const StateText& text, FieldReader& reader) {
   if (!text.has(kLanguageKey)) return FigureLanguage::kSpanish;
   const std::string word = text.value(kLanguageKey);

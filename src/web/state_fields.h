@@ -83,6 +83,11 @@ class FieldReader {
   std::vector<FieldRefusal> refusals_;
 };
 
+// A key of two words: `off` (or the key left out) is false, `on` true;
+// another word is refused.
+std::optional<bool> switch_of(const StateText& text, FieldReader& reader, std::string_view key,
+                              std::string_view off, std::string_view on);
+
 // `lang`: es or en, es when left out.
 inline constexpr std::string_view kLanguageKey = "lang";
 std::optional<FigureLanguage> language_of(const StateText& text, FieldReader& reader);

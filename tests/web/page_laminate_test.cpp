@@ -143,7 +143,7 @@ TEST(PageLaminate, PlusInTheLayupIsAPlus) {
     ASSERT_TRUE(session
                     .set_state(std::string("view=laminate&layup=") + layup +
                                "&material=as4-3501-6&ply-thickness=0.125&load=1,0,0,0,0,0"
-                               "&units=N+per+mm")
+                               "&load-units=N+per+mm")
                     .empty())
         << layup;
     const std::vector<std::string> plies = lines_of(session.text("laminate-plies").value_or(""));
@@ -184,15 +184,17 @@ TEST(PageLaminate, DownloadsAreTheProgramsBytes) {
     std::vector<std::string> laminate;  // plyrupt-calc's words of the same laminate
     std::string load;
     std::string plane;
-    std::vector<std::string> figure;  // plyrupt-plot's words
+    std::vector<std::string> figure;    // plyrupt-plot's words for the envelope
+    std::vector<std::string> stresses;  // and for the stresses through the thickness
     bool laminate_axes;
   } kCases[] = {
       {"view=laminate&layup=%5B0%2F45%2F-45%2F90%5Ds&material=as4-3501-6&ply-thickness=0.1375"
-       "&load=110,-20,5,0,0,0&lang=en&units=N%2Fmm",
+       "&load=110,-20,5,0,0,0&lang=en&units=MPa&load-units=N%2Fmm",
        {"--layup", "[0/45/-45/90]s", "--material", "as4-3501-6", "--ply-thickness", "0.1375"},
        "110,-20,5,0,0,0",
        "nx,ny",
        {"--lang=en", "--units=N/mm"},
+       {"--lang=en", "--units=MPa"},
        false},
       {"view=laminate&layup=[0/90]&stiffness=140000,9000,4600,0.32&strengths=2000,1500,50,250,80"
        "&ply-thickness=0.2&load=0,0,0,5,-2,1&laminate-envelope=mx,mxy&axes=laminate",
@@ -200,6 +202,7 @@ TEST(PageLaminate, DownloadsAreTheProgramsBytes) {
         "2000,1500,50,250,80", "--ply-thickness", "0.2"},
        "0,0,0,5,-2,1",
        "mx,mxy",
+       {"--lang=es"},
        {"--lang=es"},
        true},
   };
@@ -238,7 +241,7 @@ TEST(PageLaminate, DownloadsAreTheProgramsBytes) {
     std::vector<std::string> thickness = c.laminate;
     thickness.insert(thickness.end(), {"--load", c.load, "--through-thickness"});
     put("through-thickness.csv", calc(thickness));
-    std::vector<std::string> figure = c.figure;
+    std::vector<std::string> figure = c.stresses;
     figure.insert(figure.end(), {c.laminate_axes ? "--axes=laminate" : "--axes=material",
                                  "--output=-", "through-thickness.csv"});
     EXPECT_EQ(session.text("through-thickness.svg"), plot(figure));
