@@ -42,14 +42,14 @@ async function hashMatching(page, pattern) {
 // the axes of its through-thickness figure.
 const CASES = [
   { layup: '[0/45/-45/90]s', material: 'as4-3501-6', thickness: '0.1375', load: ['100', '50', '0', '0', '0', '0'],
-    dt: '0', plane: ['nx', 'ny'], axes: 'material', units: 'N/mm', lang: 'en' },
+    dt: '0', plane: ['nx', 'ny'], axes: 'material', units: 'MPa', loadUnits: 'N/mm', lang: 'en' },
   { layup: '[0/90]', stiffness: ['140000', '9500', '5200', '0.3'], strengths: ['1800', '1200', '45', '220', '75'],
     thickness: '0.25', load: ['20', '0', '0', '5', '0', '0'], dt: '-100', plane: ['mx', 'nxy'], axes: 'laminate',
-    units: '', lang: 'es' },
+    units: '', loadUnits: '', lang: 'es' },
   { layup: '[+-45]s', material: 't300-5208', thickness: '0.125', load: ['0', '0', '30', '0', '0', '0'], dt: '0',
-    plane: ['nxy', 'mxy'], axes: 'laminate', units: 'MPa', lang: 'en' },
+    plane: ['nxy', 'mxy'], axes: 'laminate', units: 'MPa', loadUnits: 'kN/m', lang: 'en' },
   { layup: '[0/90/45]', material: 'e-glass-ly556', thickness: '0.2', load: ['50', '0', '0', '0', '2', '0'],
-    dt: '-80', plane: ['mx', 'my'], axes: 'material', units: 'MPa', lang: 'es' },
+    dt: '-80', plane: ['mx', 'my'], axes: 'material', units: 'MPa', loadUnits: '', lang: 'es' },
 ];
 
 function fragmentOf(c) {
@@ -58,7 +58,7 @@ function fragmentOf(c) {
   else parts.push(`stiffness=${c.stiffness.join(',')}`, `strengths=${c.strengths.join(',')}`);
   parts.push(`ply-thickness=${c.thickness}`, `load=${c.load.join(',')}`, `temperature-change=${c.dt}`,
     `laminate-envelope=${c.plane.join(',')}`, `axes=${c.axes}`, `units=${encodeURIComponent(c.units)}`,
-    `lang=${c.lang}`);
+    `load-units=${encodeURIComponent(c.loadUnits)}`, `lang=${c.lang}`);
   return '#' + parts.join('&');
 }
 
@@ -81,18 +81,20 @@ function nativeEnvelopeCsv(c, lastPly = false) {
     '--criterion', 'all', '--format', 'csv', ...(lastPly ? ['--last-ply'] : [])]);
 }
 
-function plotOptions(c) {
-  return [`--lang=${c.lang}`, ...(c.units ? [`--units=${c.units}`] : [])];
+// plyrupt-plot's options: the envelope's axes name the load unit, the
+// through-thickness figure's the stress unit.
+function plotOptions(c, units) {
+  return [`--lang=${c.lang}`, ...(units ? [`--units=${units}`] : [])];
 }
 
 function nativeEnvelopeSvg(c, lastPly = false) {
-  return b.runPlot(t, nativeEnvelopeCsv(c, lastPly), plotOptions(c), 'laminate-envelope.csv');
+  return b.runPlot(t, nativeEnvelopeCsv(c, lastPly), plotOptions(c, c.loadUnits), 'laminate-envelope.csv');
 }
 
 function nativeThicknessSvg(c, axes = c.axes) {
   const csv = b.runCalc(t, [...laminateArgs(c), '--load', c.load.join(','), '--temperature-change', c.dt,
     '--through-thickness']);
-  return b.runPlot(t, csv, [...plotOptions(c), `--axes=${axes}`], 'through-thickness.csv');
+  return b.runPlot(t, csv, [...plotOptions(c, c.units), `--axes=${axes}`], 'through-thickness.csv');
 }
 
 // What plyrupt-calc says on its standard error for these options.
@@ -175,7 +177,8 @@ test('typed into the fields from the ply view: the Laminate tab, a preset, the l
     assert.equal(await page.$eval('#tab-laminate', (tab) => tab.getAttribute('aria-selected')), 'true');
     assert.equal(await page.$eval('#ply-view', (view) => view.checkVisibility()), false);
     const c = { layup: '[0/45/-45/90]s', material: 'as4-3501-6', thickness: '0.1375',
-      load: ['100', '50', '0', '0', '0', '0'], dt: '0', plane: ['nx', 'ny'], axes: 'material', units: '', lang: 'en' };
+      load: ['100', '50', '0', '0', '0', '0'], dt: '0', plane: ['nx', 'ny'], axes: 'material', units: '',
+      loadUnits: 'kN/m', lang: 'en' };
     await selectByLabel(page, 'Material', c.material);
     // The preset fills the stiffness and the strengths, as
     // plyrupt-calc --list-materials gives them.
@@ -191,8 +194,9 @@ test('typed into the fields from the ply view: the Laminate tab, a preset, the l
     for (const [label, value] of [['Nxy:', '0'], ['Mx:', '0'], ['My:', '0'], ['Mxy:', '0'], ['ΔT', '0']]) {
       await b.typeInto(page, label, value);
     }
-    await b.typeInto(page, 'Unit on the figures', '');
-    await hashMatching(page, /^#view=laminate&layup=\[0\/45\/-45\/90\]s&material=as4-3501-6&ply-thickness=0.1375&load=100,50,0,0,0,0&temperature-change=0&laminate-envelope=nx,ny&axes=material&units=&lang=en$/);
+    await b.typeInto(page, 'Stress unit', '');
+    await b.typeInto(page, 'Load unit', c.loadUnits);
+    await hashMatching(page, /^#view=laminate&layup=\[0\/45\/-45\/90\]s&material=as4-3501-6&ply-thickness=0.1375&load=100,50,0,0,0,0&temperature-change=0&laminate-envelope=nx,ny&axes=material&units=&load-units=kN%2Fm&lang=en$/);
     await expectDownload(tab, 'laminate.json', nativeJson(c), 'typed');
     await expectDownload(tab, 'laminate-envelope.svg', nativeEnvelopeSvg(c), 'typed');
     // A stiffness typed over the preset's leaves the preset.

@@ -60,7 +60,8 @@
       plyThickness: 'Espesor de cada lámina',
       e1: 'E1: módulo en la dirección de las fibras', e2: 'E2: módulo transversal a las fibras',
       g12: 'G12: módulo de cortante en el plano', nu12: 'NU12: coeficiente de Poisson mayor',
-      lamUnits: 'Unidad de las figuras', lamLoads: 'Cargas del laminado',
+      lamUnits: 'Unidad de las tensiones (figura del espesor)', loadUnits: 'Unidad de las cargas (envolvente)',
+      lamLoads: 'Cargas del laminado',
       nx: 'Nx: fuerza normal x por unidad de ancho', ny: 'Ny: fuerza normal y por unidad de ancho',
       nxy: 'Nxy: fuerza cortante por unidad de ancho', mx: 'Mx: momento flector x por unidad de ancho',
       my: 'My: momento flector y por unidad de ancho', mxy: 'Mxy: momento torsor por unidad de ancho',
@@ -141,7 +142,8 @@
       plyThickness: 'Ply thickness',
       e1: 'E1: modulus along the fibres', e2: 'E2: modulus across the fibres',
       g12: 'G12: in-plane shear modulus', nu12: 'NU12: major Poisson\'s ratio',
-      lamUnits: 'Unit on the figures', lamLoads: 'Laminate loads',
+      lamUnits: 'Stress unit (through-thickness figure)', loadUnits: 'Load unit (envelope)',
+      lamLoads: 'Laminate loads',
       nx: 'Nx: normal force x per unit width', ny: 'Ny: normal force y per unit width',
       nxy: 'Nxy: shear force per unit width', mx: 'Mx: bending moment x per unit width',
       my: 'My: bending moment y per unit width', mxy: 'Mxy: twisting moment per unit width',
@@ -197,7 +199,7 @@
   const LAM_DEFAULTS = {
     layup: '[0/45/-45/90]s', material: 'as4-3501-6', stiffness: ['140000', '10000', '5000', '0.3'],
     strengths: ['1500', '1200', '40', '200', '70'], thickness: '0.125', load: ['100', '50', '0', '0', '0', '0'],
-    dt: '0', plane: ['nx', 'ny'], axes: 'material', units: '',
+    dt: '0', plane: ['nx', 'ny'], axes: 'material', units: 'MPa', loadUnits: 'N/mm',
   };
   const DEFAULTS = {
     strengths: ['1500', '1200', '40', '200', '70'], criteria: ['tsai-wu'], load: 'uniaxial-x',
@@ -707,6 +709,7 @@
     parts.push(`laminate-envelope=${$('env-x').value},${$('env-y').value}`);
     parts.push(`axes=${$('axes').value}`);
     parts.push(`units=${encodeURIComponent($('l-units').value)}`);
+    parts.push(`load-units=${encodeURIComponent($('load-units').value)}`);
     parts.push(`lang=${lang}`);
     return parts.join('&');
   }
@@ -743,6 +746,7 @@
     }
     if ('axes' in values && ['material', 'laminate'].includes(decode(values.axes))) $('axes').value = decode(values.axes);
     if ('units' in values) $('l-units').value = decode(values.units);
+    if ('load-units' in values) $('load-units').value = decode(values['load-units']);
     showLamSource();
   }
 
@@ -1329,6 +1333,7 @@
     $('env-y').value = LAM_DEFAULTS.plane[1];
     $('axes').value = LAM_DEFAULTS.axes;
     $('l-units').value = LAM_DEFAULTS.units;
+    $('load-units').value = LAM_DEFAULTS.loadUnits;
   }
 
   async function start() {
