@@ -358,6 +358,35 @@ test('the readout: each curve at the direction pointed at or stepped to, as plyr
   });
 });
 
+test('a key typed while last-ply failure is being worked out stops it: the button is back', async () => {
+  const c = CASES[0];
+  await withTab(fragmentOf(c), async (tab) => {
+    const { page } = tab;
+    // The click and the key in one task, before the computation's first
+    // piece: a person is slower than that, the computation sometimes not.
+    // A wrong key, which leaves the engine the laminate it was working on.
+    const typeNx = (text) => page.evaluate((value) => {
+      const nx = document.getElementById('nx');
+      nx.value = value;
+      nx.dispatchEvent(new Event('input', { bubbles: true }));
+    }, text);
+    await page.evaluate(() => document.getElementById('last-ply').click());
+    await typeNx('100x');
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    assert.equal(await page.$eval('#last-ply', (button) => button.checkVisibility()), true);
+    assert.equal(await page.$eval('#last-ply-progress', (bar) => bar.checkVisibility()), false);
+    assert.equal(await page.$eval('#last-ply-box-table', (box) => box.checkVisibility()), false);
+    assert.equal(await page.$eval('#last-ply-status', (status) => status.textContent), '');
+    await expectDownload(tab, 'laminate-envelope.csv', nativeEnvelopeCsv(c), 'Nx wrong during last-ply');
+    await b.typeInto(page, 'Nx:', '101');
+    const changed = { ...c, load: ['101', ...c.load.slice(1)] };
+    await expectDownload(tab, 'laminate-envelope.csv', nativeEnvelopeCsv(changed), 'Nx typed during last-ply');
+    // Asked again, it runs to its end.
+    await computeLastPly(page);
+    await expectDownload(tab, 'laminate-envelope.csv', nativeEnvelopeCsv(changed, true), 'last-ply after Nx typed');
+  });
+});
+
 test('last-ply failure with a temperature change: the engine\'s refusal is shown', async () => {
   const c = CASES[1];
   // The reason, as plyrupt-calc gives it after its option's name.
