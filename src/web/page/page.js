@@ -677,7 +677,8 @@
     $('l-material-source').textContent = m
       ? `${published ? `${WORDS[lang].source}: ${published.source}. ` : ''}E1 ${m.stiffness[0]}, ` +
         `E2 ${m.stiffness[1]}, G12 ${m.stiffness[2]} MPa, NU12 ${m.stiffness[3]}; SIG11(+) ${m.strengths[0]}, ` +
-        `SIG11(-) ${m.strengths[1]}, SIG22(+) ${m.strengths[2]}, SIG22(-) ${m.strengths[3]}, TAU12 ${m.strengths[4]} MPa.`
+        `SIG11(-) ${m.strengths[1]}, SIG22(+) ${m.strengths[2]}, SIG22(-) ${m.strengths[3]}, ` +
+        `TAU12 ${m.strengths[4]} MPa.`
       : '';
   }
 
@@ -729,7 +730,9 @@
       setLamMaterial(decode(values.material));
     } else {
       if ('material' in values || 'stiffness' in values || 'strengths' in values) $('l-material').value = '';
-      if ('stiffness' in values) split(values.stiffness, 4).forEach((text, i) => { $(STIFFNESS_FIELDS[i]).value = text; });
+      if ('stiffness' in values) {
+        split(values.stiffness, 4).forEach((text, i) => { $(STIFFNESS_FIELDS[i]).value = text; });
+      }
       if ('strengths' in values) {
         split(values.strengths, 5).forEach((text, i) => { $(LAM_STRENGTH_FIELDS[i]).value = text; });
       }
@@ -744,7 +747,9 @@
         $('env-y').value = plane[1];
       }
     }
-    if ('axes' in values && ['material', 'laminate'].includes(decode(values.axes))) $('axes').value = decode(values.axes);
+    if ('axes' in values && ['material', 'laminate'].includes(decode(values.axes))) {
+      $('axes').value = decode(values.axes);
+    }
     if ('units' in values) $('l-units').value = decode(values.units);
     if ('load-units' in values) $('load-units').value = decode(values['load-units']);
     showLamSource();
@@ -915,8 +920,9 @@
     for (const [word, kind, , x, y, ratio, ply, face, mode] of lines) {
       const name = `${WORDS[lang][word] || word}, ${wordOf(kind)}`;
       shown.push(face
-        ? `${name}: ${WORDS[lang].ratio.toLowerCase()} ${onScreen(ratio)} ${WORDS[lang].at} ${plane[0]} ${onScreen(x)}, ` +
-          `${plane[1]} ${onScreen(y)}; ${WORDS[lang].ply.toLowerCase()} ${ply}, ${wordOf(face)}, ${wordOf(mode)}`
+        ? `${name}: ${WORDS[lang].ratio.toLowerCase()} ${onScreen(ratio)} ${WORDS[lang].at} ` +
+          `${plane[0]} ${onScreen(x)}, ${plane[1]} ${onScreen(y)}; ` +
+          `${WORDS[lang].ply.toLowerCase()} ${ply}, ${wordOf(face)}, ${wordOf(mode)}`
         : `${name}: ${WORDS[lang].neverFails}`);
     }
     $('lam-readout').textContent = shown.join('\n');
