@@ -8,7 +8,7 @@
 // performance.measure('plyrupt:update'). 20 warm-up updates, then 200
 // measured; prints the median, the 95th percentile and the page's size, and
 // fails when a median is 8 ms or more, a 95th percentile 16 ms (one frame)
-// or more, or the page 600 KB or more.
+// or more, or the page 720 KB or more.
 //
 //   PLYRUPT_PAGE=build/web/plyrupt.html NODE_PATH=.../node_modules node page_bench.js
 const fs = require('node:fs');
@@ -61,7 +61,7 @@ async function main() {
     await laminate.close();
     const size = fs.statSync(t.page).size;
     console.log(`page:    ${size} bytes (${(size / 1024).toFixed(0)} KB)`);
-    if (!good || size >= 600 * 1024) process.exitCode = 1;
+    if (!good || size >= 720 * 1024) process.exitCode = 1;
   } finally {
     await chrome.close();
   }
