@@ -3,6 +3,7 @@
 // Chromium with a fresh profile, a page that records every network request,
 // console error and download, fields found by their labels, and the native
 // programs run in a temporary folder.
+const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -165,4 +166,19 @@ function runPlyrupt(t, answers, file) {
   }
 }
 
-module.exports = { tools, launch, openPage, field, typeInto, download, runCalc, runPlot, runPlyrupt, temporaryFolder };
+// A tab on the page with `fragment` for `body`; every tab ends with no
+// network request and nothing on the console.
+async function withTab(t, chrome, fragment, body) {
+  const tab = await openPage(t, chrome, fragment);
+  try {
+    await body(tab);
+    assert.deepEqual(tab.record.requests, [], 'network requests');
+    assert.deepEqual(tab.record.errors, [], 'console errors');
+  } finally {
+    await tab.close();
+  }
+}
+
+module.exports = {
+  tools, launch, openPage, withTab, field, typeInto, download, runCalc, runPlot, runPlyrupt, temporaryFolder,
+};

@@ -18,16 +18,8 @@ let chrome;
 before(async () => { chrome = await b.launch(t); });
 after(async () => { if (chrome) await chrome.close(); });
 
-async function withTab(fragment, body) {
-  const tab = await b.openPage(t, chrome, fragment);
-  try {
-    await body(tab);
-    assert.deepEqual(tab.record.requests, [], 'network requests');
-    assert.deepEqual(tab.record.errors, [], 'console errors');
-  } finally {
-    await tab.close();
-  }
-}
+// Every tab ends with no network request and nothing on the console.
+const withTab = (fragment, body) => b.withTab(t, chrome, fragment, body);
 
 async function hashMatching(page, pattern) {
   await page.waitForFunction((source) => new RegExp(source).test(location.hash), { timeout: 5000 },

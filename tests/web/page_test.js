@@ -25,16 +25,7 @@ async function hashMatching(page, pattern) {
 }
 
 // Every tab ends with no network request and nothing on the console.
-async function withTab(fragment, body, browser = chrome) {
-  const tab = await b.openPage(t, browser, fragment);
-  try {
-    await body(tab);
-    assert.deepEqual(tab.record.requests, [], 'network requests');
-    assert.deepEqual(tab.record.errors, [], 'console errors');
-  } finally {
-    await tab.close();
-  }
-}
+const withTab = (fragment, body, browser = chrome) => b.withTab(t, browser, fragment, body);
 
 // A few strength sets: the reference ply, one whose transverse strengths
 // are more than twice its fibre strengths (Tsai-Hill then never fails along
