@@ -21,6 +21,11 @@ constexpr std::size_t kStiffnessCount = 4;  // E1, E2, G12, nu12
 constexpr std::size_t kStrengthCount = 5;
 constexpr std::size_t kResultantCount = 6;  // nx, ny, nxy, mx, my, mxy
 constexpr std::string_view kDefaultPlane = "nx,ny";
+// Every update works out the envelopes through every ply face and draws
+// them all: a laminate of a thousand plies takes a tenth of a second, one
+// of the hundred thousand a layup may give would hold the page for a
+// minute (a link anyone can write). plyrupt-calc takes them all.
+constexpr std::size_t kMostPagePlies = 1000;
 
 Result<double> number_place(std::size_t /*index*/, std::string_view typed) {
   return double_from_text(typed);
@@ -86,8 +91,15 @@ std::optional<MaterialReading> material_of(const StateText& text, FieldReader& r
 // material is wrong, so that both messages show at once.
 std::optional<std::string> layup_of(const StateText& text, FieldReader& reader) {
   std::string layup = url_decoded(text.raw(kLayupWord).value_or(""), false);
-  if (reader.take(kLayupWord, layup_angles(layup))) return layup;
-  return std::nullopt;
+  const std::optional<std::vector<double>> angles = reader.take(kLayupWord, layup_angles(layup));
+  if (!angles) return std::nullopt;
+  if (angles->size() > kMostPagePlies) {
+    reader.refuse(kLayupWord, {"the page draws at most " + std::to_string(kMostPagePlies) +
+                                   " plies, not " + std::to_string(angles->size()),
+                               "too-large"});
+    return std::nullopt;
+  }
+  return layup;
 }
 
 std::optional<double> ply_thickness_of(const StateText& text, FieldReader& reader) {

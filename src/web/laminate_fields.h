@@ -15,7 +15,8 @@
 // so on the envelope figure (a plane of a force and a moment has two units,
 // so the page takes the text as typed); either left out names none.
 // In `layup` a '+' is itself, not a blank: "[+-45]" in a link typed by hand
-// is the layup a user means (a blank has no place in a layup).
+// is the layup a user means (a blank has no place in a layup). The page
+// takes a layup of at most 1000 plies (fault too-large beyond).
 //
 // The fields refused: layup, material, stiffness.N, strengths.N,
 // ply-thickness, load.N, temperature-change, laminate-envelope, axes, lang

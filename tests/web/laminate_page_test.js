@@ -272,6 +272,12 @@ test('a wrong layup is marked with the character, and changes neither the output
     assert.ok((await b.download(tab, 'laminate.json')).equals(json));
     await new Promise((resolve) => setTimeout(resolve, 400));
     assert.equal(await page.evaluate(() => location.hash), address);
+    // A layup of more plies than the page draws (1001) is refused in words
+    // of its own, the outputs left as they were.
+    await b.typeInto(page, 'Layup', '[0_1001]');
+    assert.equal(await page.$eval('#layup-msg', (m) => m.textContent),
+      'The page draws at most 1000 plies; plyrupt-calc takes more.');
+    assert.deepEqual(await outputs(), before);
     // The same component on both axes of the envelope is refused too.
     await b.typeInto(page, 'Layup', CASES[0].layup);
     await selectByLabel(page, 'Envelope: vertical axis', 'nx');

@@ -114,6 +114,9 @@ TEST(PageLaminate, EachWrongFieldIsRefusedOnItsOwn) {
       {"view=laminate&layup=[0]" + kRest + "&laminate-envelope=nx,sx", {"laminate-envelope"}},
       {"view=laminate&layup=[0]" + kRest + "&axes=both&lang=fr", {"axes", "lang"}},
       {"view=plate", {"view"}},
+      // The page works out every ply at each keystroke: a thousand plies at
+      // most, whatever plyrupt-calc takes.
+      {"view=laminate&layup=[0_1001]" + kRest, {"layup"}},
   };
   for (const auto& c : kCases) {
     const PageStateReading reading = read_page_state(c.state);
@@ -122,6 +125,10 @@ TEST(PageLaminate, EachWrongFieldIsRefusedOnItsOwn) {
     for (const FieldRefusal& r : reading.refusals) fields.push_back(r.field);
     EXPECT_EQ(fields, c.fields) << c.state;
   }
+  const PageStateReading thousand = read_page_state("view=laminate&layup=[0/90]250s" + kRest);
+  EXPECT_TRUE(thousand.laminate);
+  EXPECT_EQ(read_page_state("view=laminate&layup=[0_100000]" + kRest).refusals.at(0).refusal.fault,
+            "too-large");
   // The layup's refusal says where it went wrong.
   const PageStateReading layup = read_page_state("view=laminate&layup=[0/4x]" + kRest);
   ASSERT_FALSE(layup.refusals.empty());

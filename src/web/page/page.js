@@ -38,6 +38,7 @@
         'not-positive': 'Debe ser un número positivo.', 'unknown-word': 'Valor desconocido.',
         conflict: 'Valores incompatibles.', 'not-allowed': 'Valor no admitido.',
         'criterion:missing': 'Elija al menos un criterio.',
+        'layup:too-large': 'El explorador dibuja como mucho 1000 láminas; plyrupt-calc admite más.',
       },
       source: 'Fuente', angleAt: 'Ángulo', positive: 'positivo', negative: 'negativo',
       csv: 'La envolvente en CSV (plyrupt-calc)', svg: 'La figura en SVG (plyrupt-plot)',
@@ -119,6 +120,7 @@
         'not-positive': 'Must be a positive number.', 'unknown-word': 'Unknown value.',
         conflict: 'Values that conflict.', 'not-allowed': 'Value not allowed.',
         'criterion:missing': 'Choose at least one criterion.',
+        'layup:too-large': 'The page draws at most 1000 plies; plyrupt-calc takes more.',
       },
       source: 'Source', angleAt: 'Angle', positive: 'positive', negative: 'negative',
       csv: 'The envelope as CSV (plyrupt-calc)', svg: 'The figure as SVG (plyrupt-plot)',
@@ -314,7 +316,9 @@
     const faults = WORDS[lang].faults;
     let text = faults[`${refusal.field}:${refusal.fault}`] || faults[refusal.fault] || refusal.reason;
     // The layup reader's own words name the character it stopped at.
-    if (refusal.field === 'layup' && refusal.reason) text = `${WORDS[lang].badLayup} ${refusal.reason}`;
+    if (refusal.field === 'layup' && refusal.reason && !faults[`layup:${refusal.fault}`]) {
+      text = `${WORDS[lang].badLayup} ${refusal.reason}`;
+    }
     if (refusal.field === 'laminate-envelope' && $('env-x').value === $('env-y').value) {
       text = WORDS[lang].samePlane;
     }
