@@ -80,8 +80,11 @@ std::string LaminateView::envelope_figure(bool page) const {
     options.geometry_attributes = true;
     const double resultants[] = {state_.load.nx, state_.load.ny, state_.load.nxy,
                                  state_.load.mx, state_.load.my, state_.load.mxy};
+    // The average stresses sx, sy, sxy follow the six resultants: N/h.
     const auto component = [&](LoadComponent c) {
-      return resultants[static_cast<std::size_t>(c) % 6];
+      const std::size_t index = static_cast<std::size_t>(c);
+      return index < 6 ? resultants[index]
+                       : resultants[index - 6] / state_.description.laminate.thickness();
     };
     options.marked_load = {component(state_.plane.x), component(state_.plane.y)};
   }
@@ -152,8 +155,17 @@ std::string LaminateView::readout(double degrees) const {
   if (turn < 0.0) turn += 360.0;
   const std::size_t k =
       static_cast<std::size_t>(std::llround(turn * static_cast<double>(n) / 360.0)) % n;
+  // The curves in plyrupt-calc's order, without copying them for a pointer
+  // move.
+  const bool last = last_ply_complete();
+  std::vector<const EnvelopeCurvePoints*> shown;
+  for (std::size_t c = 0; c < first_ply_.size(); ++c) {
+    shown.push_back(&first_ply_[c]);
+    if (last) shown.push_back(&last_ply_[c]);
+  }
   std::string lines;
-  for (const EnvelopeCurvePoints& curve : curves()) {
+  for (const EnvelopeCurvePoints* curve_of : shown) {
+    const EnvelopeCurvePoints& curve = *curve_of;
     if (k >= curve.points.size()) continue;
     const EnvelopePoint& p = curve.points[k];
     lines += std::string(word_of(curve.criterion)) + "\t" +

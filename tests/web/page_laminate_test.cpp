@@ -87,6 +87,35 @@ TEST(PageLaminate, OnePlyWorkedByHand) {
   EXPECT_FALSE(session.text("envelope.csv"));
 }
 
+// Read a number attribute of the figure's root element, or of the load
+// point's circle.
+double attribute(const std::string& svg, const std::string& name) {
+  const std::size_t at = svg.find(" " + name + "=\"");
+  EXPECT_NE(at, std::string::npos) << name;
+  return std::stod(svg.substr(at + name.size() + 3));
+}
+
+// In the plane of the average stresses the load is marked at N/h: a ply 2
+// thick under nx = 100, ny = -60 is at sx = 50, sy = -30.
+TEST(PageLaminate, TheLoadIsMarkedInThePlanesOwnComponents) {
+  PageSession session;
+  ASSERT_TRUE(session
+                  .set_state("view=laminate&layup=[0]&stiffness=100000,10000,5000,0.3"
+                             "&strengths=1500,1200,40,200,70&ply-thickness=2"
+                             "&load=100,-60,0,0,0,0&laminate-envelope=sx,sy")
+                  .empty());
+  const std::string figure = session.text("laminate-figure").value_or("");
+  const double left = attribute(figure, "data-plot-left");
+  const double right = attribute(figure, "data-plot-right");
+  const double top = attribute(figure, "data-plot-top");
+  const double bottom = attribute(figure, "data-plot-bottom");
+  const double low = attribute(figure, "data-x-min");
+  const double high = attribute(figure, "data-x-max");
+  const std::string point = figure.substr(figure.find("class=\"load-point\""));
+  EXPECT_NEAR(attribute(point, "cx"), left + (50.0 - low) / (high - low) * (right - left), 0.01);
+  EXPECT_NEAR(attribute(point, "cy"), bottom - (-30.0 - low) / (high - low) * (bottom - top), 0.01);
+}
+
 TEST(PageLaminate, EachWrongFieldIsRefusedOnItsOwn) {
   const std::string kRest =
       "&stiffness=100000,10000,5000,0.3&strengths=1500,1200,40,200,70&ply-thickness=1"
